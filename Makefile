@@ -1,0 +1,26 @@
+# Quillmere: `make run` builds and starts the program, `make test` builds and
+# runs every test. Both first install what a fresh Debian machine lacks.
+BUILD ?= build
+CMAKE_ARGS ?=
+JOBS ?= $(shell nproc)
+
+.PHONY: setup configure build run test clean
+
+setup:
+	@bash scripts/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/src/quillmere ]; then $(BUILD)/src/quillmere; \
+	else echo "Built. The main window comes with a later change; run 'make test' for the tests."; fi
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,6 +1,7 @@
 #include "engine/technique_table.h"
 
 #include "engine/eliminations.h"
+#include "engine/intersections.h"
 #include "engine/singles.h"
 #include "engine/technique.h"
 
@@ -21,6 +22,9 @@ bool RunAlertTechnique(int n, int mode, std::int32_t& changed) {
       break;
     case kHiddenSingles:
       FindHiddenSingles(mode, changed);
+      break;
+    case kIntersections:
+      FindIntersections(mode, changed);
       break;
     default:
       break;
@@ -45,6 +49,9 @@ void RunSolverTechnique(int n, int solveMode, std::int32_t& changed) {
       break;
     case kNakedPairs:
       EliminateNakedPairs(kApply, changed);
+      break;
+    case kIntersections:
+      FindIntersections(kApply, changed);
       break;
     default:
       break;

@@ -44,6 +44,7 @@ class BoardPainterTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { testing::ResetBoardState(); }  // the tables use Pow2
   void init() { testing::ResetBoardState(); }
 
   void pencilmark_positions_data() {

@@ -348,7 +348,7 @@ void DrawHintChain(Surface& build) {
   build.SetFillStyle(FillStyle::Solid);
   build.SetFillColor(Colors[10]);
   build.SetPenWidth(2);
-  const int n = std::min(FoundCol[0], 81), kind = FoundRow[0];
+  const int n = FoundCol[0], kind = FoundRow[0];
   if (kind == 0) {
     auto centre = [](int k) {
       return QPoint(RoundToInt(CellLeft(FoundCol[k]) + CellWidth / 2.0),

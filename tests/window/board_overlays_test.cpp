@@ -9,10 +9,7 @@
 namespace quill {
 namespace {
 
-using testing::Around;
-using testing::Candidates;
-using testing::CellRect;
-using testing::CountNear;
+using namespace quill::testing;
 
 constexpr std::int32_t kLink = 0x00FF00;
 

@@ -14,11 +14,7 @@
 namespace quill {
 namespace {
 
-using testing::Around;
-using testing::Candidates;
-using testing::CellRect;
-using testing::CountNear;
-using testing::Near;
+using namespace quill::testing;
 
 constexpr std::int32_t kRed = 0x0000FF;
 

@@ -6,7 +6,6 @@ double ElapsedSeconds;
 std::int32_t GameNumber;
 std::int32_t StatsRecorded;
 std::string GameFileName;
-std::int32_t ViewMask;
 std::int32_t CursorX, CursorY;
 std::int32_t AnchorX, AnchorY;
 std::int32_t UseSnapshotEnabled;
@@ -16,7 +15,6 @@ void SetGameStateStartValues() {
   GameNumber = 0;
   StatsRecorded = 0;
   GameFileName.clear();
-  ViewMask = 0x3FE;
   CursorX = CursorY = AnchorX = AnchorY = 0;
   UseSnapshotEnabled = 0;
 }

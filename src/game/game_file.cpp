@@ -8,13 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/history.h"
+#include "game/game_state.h"
 #include "game/puzzle_text.h"
 #include "game/records.h"
+#include "game/text_formats.h"
 
 namespace quill {
 namespace {
@@ -193,6 +197,60 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
     return false;
   }
   return true;
+}
+
+void CaptureGame(GameImage& image) {
+  std::memcpy(image.grid, Grid, sizeof(GridArray));
+  std::memcpy(image.history, GridHistory, sizeof image.history);
+  image.undoCount = UndoCount;
+  image.undoPos = UndoPos;
+  image.useSnapshotEnabled = UseSnapshotEnabled;
+  image.gameNumber = GameNumber;
+  image.statsRecorded = StatsRecorded;
+  image.elapsedSeconds = ElapsedSeconds;
+}
+
+void RestoreGame(const GameImage& image) {
+  std::memcpy(Grid, image.grid, sizeof(GridArray));
+  std::memcpy(GridHistory, image.history, sizeof image.history);
+  UndoCount = image.undoCount;
+  UndoPos = image.undoPos;
+  UseSnapshotEnabled = image.useSnapshotEnabled;
+  GameNumber = image.gameNumber;
+  StatsRecorded = image.statsRecorded;
+  ElapsedSeconds = image.elapsedSeconds;
+}
+
+bool SaveGame(std::string& error) {
+  if (GameFileName.empty()) return true;
+  if (IsTextGridName(GameFileName)) return ReplaceFile(GameFileName, GridFormat(Grid, CellCandidates, '0'), error);
+  const auto image = std::make_unique<GameImage>();
+  CaptureGame(*image);
+  if (!ReplaceFile(GameFileName, EncodeGameFile(*image), error)) return false;
+  GameModified = 0;
+  return true;
+}
+
+int StartModeOf(LoadedGame loaded) { return loaded == LoadedGame::kGameFile ? 2 : 0; }
+
+LoadedGame LoadGame(const std::string& path) {
+  if (path.empty()) return LoadedGame::kNothing;
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return LoadedGame::kNothing;
+  return LoadGameFromBytes(*bytes);
+}
+
+LoadedGame LoadGameFromBytes(std::string_view bytes) {
+  if (HasGameFileHeader(bytes)) {
+    const auto image = std::make_unique<GameImage>();
+    if (!DecodeGameFile(bytes, *image)) return LoadedGame::kNothing;
+    RestoreGame(*image);
+    return LoadedGame::kGameFile;
+  }
+  SaveCells(kSolverBackupSlot);
+  if (ReadPuzzleFile(bytes, Grid) == 81) return LoadedGame::kPuzzle;
+  RestoreCells(kSolverBackupSlot);
+  return LoadedGame::kNothing;
 }
 
 }  // namespace quill

@@ -64,4 +64,37 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // file, on failure.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error);
 
+// The current game as a game file holds it, and back: Grid, GridHistory slots
+// 0..101, UndoCount, UndoPos, UseSnapshotEnabled, GameNumber, StatsRecorded
+// and ElapsedSeconds.
+void CaptureGame(GameImage& image);
+void RestoreGame(const GameImage& image);
+
+// Writes the current game to GameFileName; nothing when that is empty. A name
+// ending in ".txt" gets the text grid (all digits, "0" for an empty cell) and
+// leaves GameModified alone; any other name gets the game file and clears
+// GameModified. When the file cannot be written the old file stays, the game
+// counts as not saved (GameModified unchanged) and `error` names the file for
+// the message box; the result is then false.
+bool SaveGame(std::string& error);
+
+// What LoadGame put into the current game. The caller starts it with
+// StartGame(StartModeOf(result)) and only then counts it as opened; nothing
+// of the game changed for kNothing.
+enum class LoadedGame { kNothing, kGameFile, kPuzzle };
+
+// StartGame's mode for a loaded game: 2 a game file (history, clock and
+// statistics flag as read), 0 a puzzle text (a new game).
+int StartModeOf(LoadedGame loaded);
+
+// Reads a file into the current game: a game file replaces the whole game
+// (a damaged one is refused and the game kept); any other file is read as
+// puzzle text and taken when it fills 81 cells, else the board comes back
+// from GridHistory slot 102. An empty path, a missing file, a folder or an
+// unreadable file give kNothing.
+LoadedGame LoadGame(const std::string& path);
+
+// LoadGame on the bytes of a file already read.
+LoadedGame LoadGameFromBytes(std::string_view bytes);
+
 }  // namespace quill

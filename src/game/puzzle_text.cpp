@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/history.h"
+#include "engine/technique.h"
+#include "engine/ui.h"
+
 namespace quill {
 namespace {
 
@@ -76,6 +80,25 @@ std::string ShortTextQuestion(ImportSource source, int n) {
 std::string NoDataMessage(ImportSource source) {
   return source == ImportSource::kClipboard ? "The clipboard doesn't have enough data to complete any cells."
                                             : "There's not enough data to complete any cells.";
+}
+
+bool ImportPuzzleText(std::string_view text, ImportSource source, std::int32_t& answer) {
+  const std::string_view trimmed = TrimSpaces(text);
+  Msg = trimmed;
+  if (source == ImportSource::kTextString && trimmed.empty()) return false;
+  SaveCells(kSolverBackupSlot);
+  const int filled =
+      ChooseReading(trimmed) == Reading::kGrouped ? GroupedReading(trimmed, Grid) : PlainReading(trimmed, Grid);
+  if (filled == 81) return true;
+  if (filled > 0) {
+    answer = Ui().MessageBox(ShortTextQuestion(source, filled), kShortTextQuestionStyle, "Quillmere");
+  } else {
+    Ui().MessageBox(NoDataMessage(source), 0, "Quillmere");
+    answer = 7;
+  }
+  if (answer != 7) return true;
+  RestoreCells(kSolverBackupSlot);
+  return false;
 }
 
 std::string_view TrimSpaces(std::string_view text) {

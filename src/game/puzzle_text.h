@@ -4,6 +4,7 @@
 // candidate bits; they return the number of cells filled, 0..81.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,22 @@ enum class ImportSource { kClipboard, kTextString };
 // after one that filled none.
 std::string ShortTextQuestion(ImportSource source, int n);
 std::string NoDataMessage(ImportSource source);
+
+// Message-box style of the short-text question: Yes and No, the question
+// icon, No the default button.
+inline constexpr int kShortTextQuestionStyle = 4 + 32 + 256;
+
+// The shared part of Game > New > From clipboard and From text string, run
+// after the save question with the text got from the clipboard (empty when it
+// holds none) or from the input box (empty after Cancel). The text, its
+// leading and trailing spaces removed, is kept in Msg. A typed text that is
+// empty changes nothing. Otherwise the board's 81 cells go to GridHistory
+// slot 102, Grid is zeroed and the text read with ChooseReading's reading.
+// Fewer than 81 cells: the short-text question (Yes goes on) or, for none,
+// the no-data message; the answer (7 for none) goes to `answer` and on No the
+// 81 cells come back, row and column 0 of Grid staying 0. True when Grid
+// holds the new puzzle: the caller starts it with StartGame(0) and draws it.
+bool ImportPuzzleText(std::string_view text, ImportSource source, std::int32_t& answer);
 
 // Leading and trailing spaces removed.
 std::string_view TrimSpaces(std::string_view text);

@@ -12,7 +12,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/history.h"
+#include "game/board_spec.h"
+#include "game/game_state.h"
 #include "game/records.h"
+#include "game/text_formats.h"
 #include "support/temp_folder.h"
 
 namespace quill {
@@ -341,6 +345,183 @@ TEST(ReplaceFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(folder.Read("game.sdk"), "old game");
   ExpectOnlyFiles(folder, {"game.sdk"});
 }
+
+// The current game: a puzzle with a start position, some undo steps of
+// which one is undone, a snapshot, a solve time and a file name.
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitGridModel();
+    SetHistoryStartValues();
+    SetGameStateStartValues();
+    testing::LoadSpec("4 . . 8 . 5 . 3 . 127 .");
+    SaveCells(0);
+    UndoCount = UndoPos = 0;
+    PushUndoState();
+    Grid[2][1] = 0x3FE;
+    PushUndoState();
+    Grid[3][1] = 0x0C | (3 << CellColorShift);
+    PushUndoState();
+    std::memcpy(Grid, GridHistory[2], sizeof(GridArray));  // one step undone
+    UndoPos = 2;
+    std::memcpy(GridHistory[101], GridHistory[3], sizeof(GridArray));
+    UseSnapshotEnabled = -1;
+    ElapsedSeconds = 321;
+    GameNumber = 4;
+    StatsRecorded = -1;
+    GameModified = -1;
+  }
+
+  std::string Image() {
+    const auto image = std::make_unique<GameImage>();
+    CaptureGame(*image);
+    return EncodeGameFile(*image);
+  }
+
+  // Another game in every variable a game file holds.
+  void Scramble() {
+    SetHistoryStartValues();
+    SetGameStateStartValues();
+    testing::LoadSpec("9 9 9");
+  }
+
+  testing::TempFolder folder_;
+};
+
+TEST_F(SaveLoadTest, GameFileRoundTripsTheWholeGame) {
+  GameFileName = folder_.Path() + "game.sdk";
+  const std::string before = Image();
+  std::string error;
+  ASSERT_TRUE(SaveGame(error)) << error;
+  EXPECT_EQ(GameModified, 0);
+  EXPECT_EQ(folder_.Read("game.sdk"), before);
+  Scramble();
+  EXPECT_EQ(LoadGame(folder_.Path() + "game.sdk"), LoadedGame::kGameFile);
+  EXPECT_EQ(StartModeOf(LoadedGame::kGameFile), 2);
+  EXPECT_EQ(Image(), before);
+}
+
+TEST_F(SaveLoadTest, SavingAgainReplacesTheFile) {
+  GameFileName = folder_.Path() + "game.sdk";
+  folder_.Write("game.sdk", std::string(50000, 'x'));
+  std::string error;
+  ASSERT_TRUE(SaveGame(error)) << error;
+  EXPECT_EQ(folder_.Read("game.sdk").size(), 41360u);
+}
+
+TEST_F(SaveLoadTest, NoFileNameSavesNothing) {
+  std::string error;
+  EXPECT_TRUE(SaveGame(error));
+  EXPECT_EQ(GameModified, -1);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
+}
+
+TEST_F(SaveLoadTest, FailedSaveCountsAsNotSaved) {
+  GameFileName = folder_.Path() + "gone/game.sdk";
+  std::string error;
+  EXPECT_FALSE(SaveGame(error));
+  EXPECT_EQ(GameModified, -1);
+  EXPECT_NE(error.find(GameFileName), std::string::npos) << error;
+}
+
+TEST_F(SaveLoadTest, TextGridSavesDigitsAndOpensAsAPuzzle) {
+  GameFileName = folder_.Path() + "game.txt";
+  std::string error;
+  ASSERT_TRUE(SaveGame(error)) << error;
+  EXPECT_EQ(GameModified, -1) << "a text grid does not count as saving the game";
+  const std::string text = folder_.Read("game.txt");
+  EXPECT_EQ(text, GridFormat(Grid, CellCandidates, '0'));
+  auto cell = [](std::string t) { return t.resize(10, ' '), t; };
+  const std::string row1 = "| " + cell("4") + cell("123456789") + cell("0") + "| " + cell("8") + cell("0") +
+                           cell("5") + "| " + cell("0") + cell("3") + cell("0") + "|\r\n";
+  EXPECT_EQ(text.substr(text.find("\r\n") + 2, row1.size()), row1);
+  GridArray expected;
+  std::memcpy(expected, Grid, sizeof expected);
+  Scramble();
+  EXPECT_EQ(LoadGame(folder_.Path() + "game.txt"), LoadedGame::kPuzzle);
+  EXPECT_EQ(StartModeOf(LoadedGame::kPuzzle), 0);
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) {
+      const CellWord candidates = expected[c][r] & CellCandidates;
+      EXPECT_EQ(Grid[c][r], candidates | (CandidateCount(candidates) == 1 ? CellGiven : 0)) << c << "," << r;
+    }
+}
+
+TEST_F(SaveLoadTest, UpperCaseTxtGetsTheGameFile) {
+  GameFileName = folder_.Path() + "game.TXT";
+  std::string error;
+  ASSERT_TRUE(SaveGame(error)) << error;
+  EXPECT_EQ(folder_.Read("game.TXT").size(), 41360u);
+  EXPECT_EQ(GameModified, 0);
+}
+
+TEST_F(SaveLoadTest, HandMadeOldHeaderFileOpens) {
+  folder_.Write("old.sdk", HandMadeFile("Quill Mere game file v1.0"));
+  EXPECT_EQ(LoadGame(folder_.Path() + "old.sdk"), LoadedGame::kGameFile);
+  EXPECT_EQ(GameNumber, 7);
+  EXPECT_EQ(UndoCount, 2);
+  EXPECT_EQ(UndoPos, 1);
+  EXPECT_EQ(ElapsedSeconds, 95.0);
+  EXPECT_EQ(Grid[1][1], CellGiven | 0x10);
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string file;  // the name opened, in the folder
+  // Puts the file there; null leaves the folder empty.
+  void (*make)(const testing::TempFolder& folder, const std::string& file);
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedFileTest : public SaveLoadTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFileTest, KeepsTheCurrentGame) {
+  const RefusedCase& p = GetParam();
+  if (p.make) p.make(folder_, p.file);
+  const std::string before = Image();
+  GridArray cells;
+  std::memcpy(cells, Grid, sizeof cells);
+  EXPECT_EQ(LoadGame(p.file.empty() ? "" : folder_.Path() + p.file), LoadedGame::kNothing);
+  EXPECT_EQ(Image(), before);
+  EXPECT_EQ(std::memcmp(cells, Grid, sizeof cells), 0);
+}
+
+void Put(const testing::TempFolder& folder, const std::string& file, const std::string& bytes) {
+  folder.Write(file, bytes);
+}
+
+std::string DamagedGameFile(int record, int field, std::int32_t value) {
+  std::string bytes = HandMadeFile("Quillmere game file v1.0");
+  SetField(bytes, record, field, value);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFileTest,
+    ::testing::Values(
+        RefusedCase{"EmptyPath", "", nullptr},
+        RefusedCase{"Missing", "missing.sdk", nullptr},
+        RefusedCase{"Folder", "folder.sdk",
+                    [](const testing::TempFolder& f, const std::string& n) {
+                      std::filesystem::create_directory(f.Path() + n);
+                    }},
+        RefusedCase{"EmptyFile", "empty.sdk", [](const auto& f, const auto& n) { Put(f, n, ""); }},
+        RefusedCase{"TruncatedGameFile", "cut.sdk",
+                    [](const auto& f, const auto& n) { Put(f, n, HandMadeFile("Quillmere game file v1.0").substr(0, 20000)); }},
+        RefusedCase{"HeaderOnly", "head.sdk",
+                    [](const auto& f, const auto& n) { Put(f, n, HandMadeFile("Quillmere game file v1.0").substr(0, 40)); }},
+        RefusedCase{"UndoPosBeyondCount", "pos.sdk",
+                    [](const auto& f, const auto& n) { Put(f, n, DamagedGameFile(14, 2, 3)); }},
+        RefusedCase{"UndoCountAbove100", "count.sdk",
+                    [](const auto& f, const auto& n) { Put(f, n, DamagedGameFile(14, 1, 1000)); }},
+        RefusedCase{"EightyCells", "short.txt",
+                    [](const auto& f, const auto& n) { Put(f, n, std::string(80, '.')); }},
+        RefusedCase{"Garbage", "notes.txt",
+                    [](const auto& f, const auto& n) { Put(f, n, "Remember to buy milk.\r\n"); }},
+        RefusedCase{"BinaryJunk", "junk.bin",
+                    [](const auto& f, const auto& n) { Put(f, n, std::string("\0\x01\xff" "12\x80", 6) + std::string(500, '\xee')); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quill

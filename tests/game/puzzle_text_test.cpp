@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "engine/history.h"
+#include "engine/technique.h"
 #include "game/board_spec.h"
 #include "game/text_formats.h"
+#include "support/fake_ui.h"
 #include "support/puzzles.h"
 
 namespace quill {
@@ -217,6 +220,86 @@ TEST(TrimSpacesTest, RemovesOnlySpacesAtTheEnds) {
   EXPECT_EQ(TrimSpaces("  1 2\r\n "), "1 2\r\n");
   EXPECT_EQ(TrimSpaces("   "), "");
   EXPECT_EQ(TrimSpaces("\t1\t"), "\t1\t");
+}
+
+struct ImportCase {
+  const char* name;
+  ImportSource source;
+  std::string text;
+  int reply;            // the user's answer to a question
+  bool start;           // whether the new puzzle is to be started
+  const char* message;  // the question or message shown, "" for none
+  int answer;           // Answer afterwards; 0 when left alone
+  std::string board;    // the cells afterwards, as a spec
+};
+
+void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
+
+class ImportTest : public ::testing::TestWithParam<ImportCase> {};
+
+const char* kOldBoard = "9 8 7 123 . . 5";
+
+TEST_P(ImportTest, TakesTheText) {
+  const ImportCase& p = GetParam();
+  InitGridModel();
+  SetHistoryStartValues();
+  testing::LoadSpec(kOldBoard);
+  testing::RecordingUi ui;
+  ui.answer = p.reply;
+  std::int32_t answer = 0;
+  EXPECT_EQ(ImportPuzzleText(p.text, p.source, answer), p.start);
+  EXPECT_EQ(answer, p.answer);
+  EXPECT_EQ(GridToSpec(Grid), Normal(p.board));
+  if (*p.message) {
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, p.message);
+    const bool question = std::string(p.message).ends_with("anyway?");
+    EXPECT_EQ(ui.messages[0].style, question ? 4 + 32 + 256 : 0);
+    EXPECT_EQ(ui.messages[0].title, "Quillmere");
+  } else {
+    EXPECT_TRUE(ui.messages.empty());
+  }
+  EXPECT_EQ(Msg, std::string(TrimSpaces(p.text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportTest,
+    ::testing::Values(
+        ImportCase{"WholePuzzle", ImportSource::kClipboard, "  " + kPuzzle + "  ", 6, true, "", 0, PuzzleSpec()},
+        ImportCase{"ThreeCellsYes", ImportSource::kClipboard, "1 2 3", 6, true,
+                   "The clipboard only has enough data to complete the first 3 cells.\rDo you want to continue "
+                   "anyway?",
+                   6, "1 2 3"},
+        ImportCase{"ThreeCellsNo", ImportSource::kClipboard, "1 2 3", 7, false,
+                   "The clipboard only has enough data to complete the first 3 cells.\rDo you want to continue "
+                   "anyway?",
+                   7, kOldBoard},
+        ImportCase{"OneTypedCellNo", ImportSource::kTextString, "7", 7, false,
+                   "There's only enough data to complete the first cell.\rDo you want to continue anyway?", 7,
+                   kOldBoard},
+        ImportCase{"EmptyClipboard", ImportSource::kClipboard, "", 6, false,
+                   "The clipboard doesn't have enough data to complete any cells.", 7, kOldBoard},
+        ImportCase{"GarbageClipboard", ImportSource::kClipboard, "no puzzle here", 6, false,
+                   "The clipboard doesn't have enough data to complete any cells.", 7, kOldBoard},
+        ImportCase{"BinaryJunkClipboard", ImportSource::kClipboard, std::string("\0\x01\xfe\x7f", 4), 6, false,
+                   "The clipboard doesn't have enough data to complete any cells.", 7, kOldBoard},
+        ImportCase{"GarbageTyped", ImportSource::kTextString, "abc", 6, false,
+                   "There's not enough data to complete any cells.", 7, kOldBoard},
+        ImportCase{"NothingTyped", ImportSource::kTextString, "", 6, false, "", 0, kOldBoard},
+        ImportCase{"OnlySpacesTyped", ImportSource::kTextString, "   ", 6, false, "", 0, kOldBoard}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImportTest, NoBringsBackTheCellsButNotRowAndColumnZero) {
+  InitGridModel();
+  SetHistoryStartValues();
+  testing::LoadSpec(kOldBoard);
+  Grid[0][3] = 0x55;
+  testing::RecordingUi ui;
+  ui.answer = 7;
+  std::int32_t answer = 0;
+  EXPECT_FALSE(ImportPuzzleText("1 2", ImportSource::kClipboard, answer));
+  EXPECT_EQ(Grid[0][3], 0);
+  EXPECT_EQ(GridToSpec(Grid), Normal(kOldBoard));
 }
 
 }  // namespace

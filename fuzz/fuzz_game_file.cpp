@@ -1,13 +1,17 @@
-// Any bytes through the game-file check and decoder: no crash, no sanitizer
-// report; a file that is taken gives a game whose undo counters hold and
-// that writes back to the same bytes' meaning.
+// Any bytes through the game-file loader: no crash, no sanitizer report. A
+// refused file leaves the current game as it was; a game file that is taken
+// keeps the undo counters within what Undo and Redo rely on and writes back
+// to a file that reads the same.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "engine/grid.h"
+#include "engine/history.h"
 #include "game/game_file.h"
+#include "game/game_state.h"
 
 namespace {
 
@@ -32,17 +36,46 @@ std::string Shape(const std::uint8_t* data, std::size_t size) {
   return bytes;
 }
 
+// A game in progress for the file to replace.
+void StartSomeGame() {
+  InitGridModel();
+  SetHistoryStartValues();
+  SetGameStateStartValues();
+  Grid[1][1] = CellGiven | Pow2[5];
+  Grid[2][1] = CellCandidates;
+  PushUndoState();
+  ElapsedSeconds = 12;
+}
+
+std::string CurrentGame() {
+  const auto image = std::make_unique<GameImage>();
+  CaptureGame(*image);
+  return EncodeGameFile(*image);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = Shape(data, size);
-  if (!HasGameFileHeader(bytes)) return 0;
-  auto image = std::make_unique<GameImage>();
-  if (!DecodeGameFile(bytes, *image)) return 0;
-  Check(0 <= image->undoPos && image->undoPos <= image->undoCount && image->undoCount <= 100);
-  Check(image->undoCount == 0 || image->undoPos >= 1);
-  auto again = std::make_unique<GameImage>();
-  Check(DecodeGameFile(EncodeGameFile(*image), *again));
-  Check(EncodeGameFile(*again) == EncodeGameFile(*image));
+  StartSomeGame();
+  const std::string before = CurrentGame();
+  switch (LoadGameFromBytes(bytes)) {
+    case LoadedGame::kNothing:
+      Check(CurrentGame() == before);
+      break;
+    case LoadedGame::kGameFile: {
+      Check(0 <= UndoPos && UndoPos <= UndoCount && UndoCount <= 100);
+      Check(UndoCount == 0 || UndoPos >= 1);
+      const std::string saved = CurrentGame();
+      const auto again = std::make_unique<GameImage>();
+      Check(DecodeGameFile(saved, *again));
+      Check(EncodeGameFile(*again) == saved);
+      break;
+    }
+    case LoadedGame::kPuzzle:
+      for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r) Check((Grid[c][r] & ~(CellGiven | CellCandidates)) == 0);
+      break;
+  }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 
@@ -64,7 +65,7 @@ class Records {
     const auto high = static_cast<std::uint32_t>(Field(record, 1));
     return std::bit_cast<double>(std::uint64_t{high} << 32 | low);
   }
-  void Grid(int firstRecord, GridArray& grid) const {
+  void ReadGrid(int firstRecord, GridArray& grid) const {
     for (int x = 0; x < 10; ++x)
       for (int y = 0; y < 10; ++y) grid[x][y] = Field(firstRecord + x, y);
   }
@@ -120,10 +121,10 @@ bool DecodeGameFile(std::string_view bytes, GameImage& image) {
   read.gameNumber = records.Field(2, 0);
   read.statsRecorded = records.Field(2, 1);
   read.elapsedSeconds = records.Double(3);
-  records.Grid(kFirstGridRecord, read.grid);
+  records.ReadGrid(kFirstGridRecord, read.grid);
   DropUnknownColors(read.grid);
   for (int s = 0; s < kStoredHistorySlots; ++s) {
-    records.Grid(kFirstHistoryRecord + 10 * s, read.history[s]);
+    records.ReadGrid(kFirstHistoryRecord + 10 * s, read.history[s]);
     DropUnknownColors(read.history[s]);
   }
   image = read;
@@ -150,6 +151,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+// POSIX calls rather than streams: the temporary file must be a new one
+// (O_EXCL), take the old file's permissions and reach the disk before the
+// rename puts it in the old one's place.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error) {
   struct stat old {};
   const bool exists = ::stat(path.c_str(), &old) == 0;

@@ -78,6 +78,10 @@ void RestoreGame(const GameImage& image);
 // the message box; the result is then false.
 bool SaveGame(std::string& error);
 
+// What the Open command shows when LoadGame took nothing.
+inline constexpr const char* kOpenFailureMessage =
+    "Unable to open file.\r\rSelected file is either corrupted or is not a sudoku game file.";
+
 // What LoadGame put into the current game. The caller starts it with
 // StartGame(StartModeOf(result)) and only then counts it as opened; nothing
 // of the game changed for kNothing.

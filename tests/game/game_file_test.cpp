@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "engine/history.h"
-#include "game/board_spec.h"
+#include "game/board_cells.h"
 #include "game/game_state.h"
 #include "game/records.h"
 #include "game/text_formats.h"
@@ -354,7 +354,7 @@ class SaveLoadTest : public ::testing::Test {
     InitGridModel();
     SetHistoryStartValues();
     SetGameStateStartValues();
-    testing::LoadSpec("4 . . 8 . 5 . 3 . 127 .");
+    testing::LoadCells("4 . . 8 . 5 . 3 . 127 .");
     SaveCells(0);
     UndoCount = UndoPos = 0;
     PushUndoState();
@@ -382,7 +382,7 @@ class SaveLoadTest : public ::testing::Test {
   void Scramble() {
     SetHistoryStartValues();
     SetGameStateStartValues();
-    testing::LoadSpec("9 9 9");
+    testing::LoadCells("9 9 9");
   }
 
   testing::TempFolder folder_;

@@ -6,7 +6,7 @@
 
 #include "engine/history.h"
 #include "engine/technique.h"
-#include "game/board_spec.h"
+#include "game/board_cells.h"
 #include "game/text_formats.h"
 #include "support/fake_ui.h"
 #include "support/puzzles.h"
@@ -15,22 +15,22 @@ namespace quill {
 namespace {
 
 using testing::Cells;
-using testing::GridToSpec;
-using testing::SpecToGrid;
+using testing::GridToCells;
+using testing::CellsToGrid;
 
-std::string Normal(const std::string& spec) {
+std::string Normal(const std::string& cells) {
   GridArray grid;
-  SpecToGrid(spec, grid);
-  return GridToSpec(grid);
+  CellsToGrid(cells, grid);
+  return GridToCells(grid);
 }
 
 const std::string kPuzzle =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
-// kPuzzle as a spec: each digit a given.
-std::string PuzzleSpec() {
-  std::string spec;
-  for (const char ch : kPuzzle) spec += std::string(1, ch) + " ";
-  return spec;
+// kPuzzle as cell texts: each digit a given.
+std::string PuzzleCells() {
+  std::string cells;
+  for (const char ch : kPuzzle) cells += std::string(1, ch) + " ";
+  return cells;
 }
 
 // kPuzzle nine cells to a line, the cells separated by spaces.
@@ -45,7 +45,7 @@ struct ReadingCase {
   std::string text;
   Reading reading;  // what ChooseReading picks
   int filled;
-  std::string cells;  // the board read, as a spec
+  std::string cells;  // the board read, as cell texts
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.name; }
@@ -60,18 +60,18 @@ TEST_P(ReadingTest, FillsTheBoard) {
   grid[0][0] = 77;  // the reading zeroes the whole board, row and column 0 too
   const int filled = p.reading == Reading::kGrouped ? GroupedReading(p.text, grid) : PlainReading(p.text, grid);
   EXPECT_EQ(filled, p.filled);
-  EXPECT_EQ(GridToSpec(grid), Normal(p.cells));
+  EXPECT_EQ(GridToCells(grid), Normal(p.cells));
   EXPECT_EQ(grid[0][0], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingTest,
     ::testing::Values(
-        ReadingCase{"EightyOneWithoutSpace", kPuzzle, Reading::kPlain, 81, PuzzleSpec()},
-        ReadingCase{"EightyOneNineToALine", PuzzleInLines(), Reading::kPlain, 81, PuzzleSpec()},
+        ReadingCase{"EightyOneWithoutSpace", kPuzzle, Reading::kPlain, 81, PuzzleCells()},
+        ReadingCase{"EightyOneNineToALine", PuzzleInLines(), Reading::kPlain, 81, PuzzleCells()},
         ReadingCase{"ThreeSpacedDigits", "1 2 3", Reading::kGrouped, 3, "1 2 3"},
         ReadingCase{"HundredWithoutSpaceStopsAt81", kPuzzle + "1234567891234567890", Reading::kPlain, 81,
-                    PuzzleSpec()},
+                    PuzzleCells()},
         ReadingCase{"ZeroEndsARun", "1 2 120", Reading::kGrouped, 4, "1 2 12 ."},
         ReadingCase{"RepeatedDigitIsNotAGiven", "5 55", Reading::kGrouped, 2, "5 _5"},
         ReadingCase{"DotsAndZerosAreEmptyCells", "0.0 7", Reading::kGrouped, 4, ". . . 7"},
@@ -103,11 +103,11 @@ TEST(ReadPuzzleFileTest, EightyCellsInBothReadingsFallShort) {
 
 TEST(ReadPuzzleFileTest, TextGridWithCandidatesReadsGrouped) {
   InitGridModel();
-  testing::LoadSpec("127 4 . 36");
+  testing::LoadCells("127 4 . 36");
   const std::string text = GridFormat(Grid, CellCandidates, '0');
   GridArray grid;
   EXPECT_EQ(ReadPuzzleFile(text, grid), 81);
-  EXPECT_EQ(GridToSpec(grid), Normal("127 4 . 36"));
+  EXPECT_EQ(GridToCells(grid), Normal("127 4 . 36"));
 }
 
 // The board the player sees: every empty cell of a puzzle holds the digits
@@ -162,7 +162,7 @@ TEST_P(CopyThenImportTest, HandMadeBoards) {
   };
   for (const char* board : boards) {
     InitGridModel();
-    testing::LoadSpec(board);
+    testing::LoadCells(board);
     Grid[5][5] |= CellSelected | CellAlert;  // bits no text carries
     ExpectRoundTrip();
   }
@@ -230,7 +230,7 @@ struct ImportCase {
   bool start;           // whether the new puzzle is to be started
   const char* message;  // the question or message shown, "" for none
   int answer;           // Answer afterwards; 0 when left alone
-  std::string board;    // the cells afterwards, as a spec
+  std::string board;    // the cells afterwards, as cell texts
 };
 
 void PrintTo(const ImportCase& c, std::ostream* os) { *os << c.name; }
@@ -243,13 +243,13 @@ TEST_P(ImportTest, TakesTheText) {
   const ImportCase& p = GetParam();
   InitGridModel();
   SetHistoryStartValues();
-  testing::LoadSpec(kOldBoard);
+  testing::LoadCells(kOldBoard);
   testing::RecordingUi ui;
   ui.answer = p.reply;
   std::int32_t answer = 0;
   EXPECT_EQ(ImportPuzzleText(p.text, p.source, answer), p.start);
   EXPECT_EQ(answer, p.answer);
-  EXPECT_EQ(GridToSpec(Grid), Normal(p.board));
+  EXPECT_EQ(GridToCells(Grid), Normal(p.board));
   if (*p.message) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, p.message);
@@ -265,7 +265,7 @@ TEST_P(ImportTest, TakesTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImportTest,
     ::testing::Values(
-        ImportCase{"WholePuzzle", ImportSource::kClipboard, "  " + kPuzzle + "  ", 6, true, "", 0, PuzzleSpec()},
+        ImportCase{"WholePuzzle", ImportSource::kClipboard, "  " + kPuzzle + "  ", 6, true, "", 0, PuzzleCells()},
         ImportCase{"ThreeCellsYes", ImportSource::kClipboard, "1 2 3", 6, true,
                    "The clipboard only has enough data to complete the first 3 cells.\rDo you want to continue "
                    "anyway?",
@@ -292,14 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImportTest, NoBringsBackTheCellsButNotRowAndColumnZero) {
   InitGridModel();
   SetHistoryStartValues();
-  testing::LoadSpec(kOldBoard);
+  testing::LoadCells(kOldBoard);
   Grid[0][3] = 0x55;
   testing::RecordingUi ui;
   ui.answer = 7;
   std::int32_t answer = 0;
   EXPECT_FALSE(ImportPuzzleText("1 2", ImportSource::kClipboard, answer));
   EXPECT_EQ(Grid[0][3], 0);
-  EXPECT_EQ(GridToSpec(Grid), Normal(kOldBoard));
+  EXPECT_EQ(GridToCells(Grid), Normal(kOldBoard));
 }
 
 }  // namespace

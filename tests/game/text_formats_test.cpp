@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/board_spec.h"
+#include "game/board_cells.h"
 
 namespace quill {
 namespace {
 
 using testing::Cells;
-using testing::LoadSpec;
+using testing::LoadCells;
 
 constexpr CellWord kAllDigits = 0x3FE;
 
@@ -41,7 +41,7 @@ class GridFormatTest : public ::testing::TestWithParam<GridCase> {};
 TEST_P(GridFormatTest, DrawsThirteenLinesOfOneWidth) {
   const GridCase& p = GetParam();
   InitGridModel();
-  LoadSpec(p.board);
+  LoadCells(p.board);
   const std::vector<std::string> lines = Lines(GridFormat(Grid, p.filter, p.empty));
   ASSERT_EQ(lines.size(), 13u);
   for (const std::string& line : lines) EXPECT_EQ(line.size(), 9u * p.width + 16) << line;
@@ -84,7 +84,7 @@ class SingleLineFormatTest : public ::testing::TestWithParam<LineCase> {};
 TEST_P(SingleLineFormatTest, Writes) {
   const LineCase& p = GetParam();
   InitGridModel();
-  LoadSpec(p.board);
+  LoadCells(p.board);
   EXPECT_EQ(SingleLineFormat(Grid, p.view), p.expect + "\r\n");
 }
 

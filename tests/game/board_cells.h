@@ -11,9 +11,9 @@
 
 namespace quill::testing {
 
-inline void SpecToGrid(const std::string& spec, GridArray& grid) {
+inline void CellsToGrid(const std::string& cells, GridArray& grid) {
   std::memset(grid, 0, sizeof(GridArray));
-  std::istringstream in(spec);
+  std::istringstream in(cells);
   std::string token;
   for (int n = 0; n < 81 && in >> token; ++n) {
     CellWord word = 0;
@@ -24,12 +24,12 @@ inline void SpecToGrid(const std::string& spec, GridArray& grid) {
   }
 }
 
-inline void LoadSpec(const std::string& spec) { SpecToGrid(spec, Grid); }
+inline void LoadCells(const std::string& cells) { CellsToGrid(cells, Grid); }
 
-// The 81 cells as a spec, the inverse of SpecToGrid for cells that hold
+// The 81 cells as cell texts, the inverse of CellsToGrid for cells that hold
 // only given and candidate bits.
-inline std::string GridToSpec(const GridArray& grid) {
-  std::string spec;
+inline std::string GridToCells(const GridArray& grid) {
+  std::string cells;
   for (int r = 1; r <= 9; ++r)
     for (int c = 1; c <= 9; ++c) {
       const CellWord word = grid[c][r];
@@ -39,17 +39,17 @@ inline std::string GridToSpec(const GridArray& grid) {
       if (cell.empty()) cell = ".";
       if (cell.size() == 1 && cell != "." && !(word & CellGiven)) cell = "_" + cell;
       if (word & ~(CellGiven | CellCandidates)) cell += "!";  // a bit a reading never sets
-      if (!spec.empty()) spec += ' ';
-      spec += cell;
+      if (!cells.empty()) cells += ' ';
+      cells += cell;
     }
-  return spec;
+  return cells;
 }
 
-// Repeats a cell text n times, for specs.
+// Repeats a cell text n times, for cell lists.
 inline std::string Cells(const std::string& cell, int n) {
-  std::string spec;
-  for (int i = 0; i < n; ++i) spec += cell + " ";
-  return spec;
+  std::string cells;
+  for (int i = 0; i < n; ++i) cells += cell + " ";
+  return cells;
 }
 
 }  // namespace quill::testing

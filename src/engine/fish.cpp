@@ -4,7 +4,7 @@
 
 #include "engine/names.h"
 #include "engine/technique.h"
-#include "engine/units.h"
+#include "engine/combinations.h"
 
 namespace quill {
 namespace {

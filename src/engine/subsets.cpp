@@ -1,12 +1,53 @@
 #include "engine/subsets.h"
 
+#include <array>
+
+#include "engine/combinations.h"
 #include "engine/names.h"
 #include "engine/options.h"
 #include "engine/technique.h"
-#include "engine/units.h"
 
 namespace quill {
 namespace {
+
+enum class UnitKind : std::uint8_t { kColumn, kRow, kBox };
+
+// One unit and its nine cells in walking order.
+struct Unit {
+  UnitKind kind;
+  int column[9];
+  int row[9];
+};
+
+constexpr std::array<Unit, 27> MakeUnits() {
+  std::array<Unit, 27> units{};
+  for (int i = 0; i < 9; ++i) {
+    units[i].kind = UnitKind::kColumn;
+    units[9 + i].kind = UnitKind::kRow;
+    units[18 + i].kind = UnitKind::kBox;
+    for (int k = 0; k < 9; ++k) {
+      units[i].column[k] = i + 1;  // top to bottom
+      units[i].row[k] = k + 1;
+      units[9 + i].column[k] = k + 1;  // left to right
+      units[9 + i].row[k] = i + 1;
+      // Box column by box column, each box from the top; inside, column by column.
+      units[18 + i].column[k] = i / 3 * 3 + k / 3 + 1;
+      units[18 + i].row[k] = i % 3 * 3 + k % 3 + 1;
+    }
+  }
+  return units;
+}
+
+// Units[0..26]: 0..8 columns 1..9, 9..17 rows 1..9, 18..26 the boxes
+// (18..20 those of columns 1-3 from the top, 21..23 columns 4-6, 24..26 columns 7-9).
+constexpr std::array<Unit, 27> Units = MakeUnits();
+
+CellWord& UnitCell(const Unit& unit, int k) { return Grid[unit.column[k]][unit.row[k]]; }
+
+// Sets a highlight bit on the nine cells of a unit.
+void HighlightUnit(const Unit& unit, CellWord bit) {
+  for (int k = 0; k < 9; ++k) UnitCell(unit, k) |= bit;
+}
 
 // Marks the cells that may take part in a naked subset.
 constexpr CellWord kNakedMark = 0x40000000;

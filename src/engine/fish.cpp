@@ -58,11 +58,9 @@ class FishScan {
   void Describe(Text text, const int* bases, std::int32_t coverSet, int digit, int column,
                 int row) const {
     const std::string name = FishName(size_);
-    if (text != Text::kExplain) {
-      Msg = std::string("There's a conflict with ") + (size_ == 2 ? "an " : "a ") + name + ".";
-      if (text == Text::kHint2) Msg += CR + std::string("It involves the number ") + Digit(digit);
+    if (WriteHint(text, std::string("There's a conflict with ") + (size_ == 2 ? "an " : "a ") + name + ".",
+                  "It involves the number " + Digit(digit)))
       return;
-    }
     MsgTitle = "Conflict with " + name;
     const std::string size = Digit(size_);
     Msg += "Cell " + FormatCoordinates(column, row) + " contains a " + Digit(digit) +

@@ -1,53 +1,13 @@
 #include "engine/subsets.h"
 
-#include <array>
-
 #include "engine/combinations.h"
 #include "engine/names.h"
 #include "engine/options.h"
 #include "engine/technique.h"
+#include "engine/units.h"
 
 namespace quill {
 namespace {
-
-enum class UnitKind : std::uint8_t { kColumn, kRow, kBox };
-
-// One unit and its nine cells in walking order.
-struct Unit {
-  UnitKind kind;
-  int column[9];
-  int row[9];
-};
-
-constexpr std::array<Unit, 27> MakeUnits() {
-  std::array<Unit, 27> units{};
-  for (int i = 0; i < 9; ++i) {
-    units[i].kind = UnitKind::kColumn;
-    units[9 + i].kind = UnitKind::kRow;
-    units[18 + i].kind = UnitKind::kBox;
-    for (int k = 0; k < 9; ++k) {
-      units[i].column[k] = i + 1;  // top to bottom
-      units[i].row[k] = k + 1;
-      units[9 + i].column[k] = k + 1;  // left to right
-      units[9 + i].row[k] = i + 1;
-      // Box column by box column, each box from the top; inside, column by column.
-      units[18 + i].column[k] = i / 3 * 3 + k / 3 + 1;
-      units[18 + i].row[k] = i % 3 * 3 + k % 3 + 1;
-    }
-  }
-  return units;
-}
-
-// Units[0..26]: 0..8 columns 1..9, 9..17 rows 1..9, 18..26 the boxes
-// (18..20 those of columns 1-3 from the top, 21..23 columns 4-6, 24..26 columns 7-9).
-constexpr std::array<Unit, 27> Units = MakeUnits();
-
-CellWord& UnitCell(const Unit& unit, int k) { return Grid[unit.column[k]][unit.row[k]]; }
-
-// Sets a highlight bit on the nine cells of a unit.
-void HighlightUnit(const Unit& unit, CellWord bit) {
-  for (int k = 0; k < 9; ++k) UnitCell(unit, k) |= bit;
-}
 
 // Marks the cells that may take part in a naked subset.
 constexpr CellWord kNakedMark = 0x40000000;
@@ -62,26 +22,9 @@ const char* SizeWord(int size) {
   }
 }
 
-// "column B", "row 4" or "the upper-left box": the unit in a hidden subset's explanation.
-std::string HiddenUnitPhrase(const Unit& unit, int column, int row) {
-  switch (unit.kind) {
-    case UnitKind::kColumn: return "column " + ColumnLabel(column);
-    case UnitKind::kRow: return "row " + RowLabel(row);
-    default: return "the " + BoxName(column, row) + " box";
-  }
-}
-
-// The detail line of hint level 2; naked subsets call a box a "3x3 box".
-std::string UnitDetail(const Unit& unit, const char* boxWord) {
-  switch (unit.kind) {
-    case UnitKind::kColumn: return "It's in a column.";
-    case UnitKind::kRow: return "It's in a row.";
-    default: return std::string("It's in a ") + boxWord + ".";
-  }
-}
-
-const char* NakedUnitWord(const Unit& unit) {
-  switch (unit.kind) {
+// A naked subset's unit: "column", "row" or "3x3 box".
+const char* NakedUnitWord(int unit) {
+  switch (KindOfUnit(unit)) {
     case UnitKind::kColumn: return "column";
     case UnitKind::kRow: return "row";
     default: return "3x3 box";
@@ -94,24 +37,26 @@ const char* NakedUnitWord(const Unit& unit) {
 template <class TestUnit>
 void CombinationScan(int size, TestUnit&& test) {
   ForEachCombination(size, [&](const int*, std::int32_t mask) {
-    for (const Unit& unit : Units)
+    for (int unit = 0; unit < kUnitCount; ++unit)
       if (test(mask, unit)) return true;
     return false;
   });
 }
 
-void DescribeHiddenSubset(Text text, int size, const Unit& unit, CellWord mask, int members,
-                          int column, int row) {
+// Adds the k-th cell of a unit to the member list as member n.
+void RecordMember(int n, int unit, int k) {
+  FoundCol[n] = Units.unit[unit][k].column;
+  FoundRow[n] = Units.unit[unit][k].row;
+}
+
+void DescribeHiddenSubset(Text text, int size, int unit, CellWord mask, int members, int column,
+                          int row) {
   const std::string name = std::string("hidden ") + SizeWord(size);
-  if (text != Text::kExplain) {
-    Msg = "There's a " + name + ".";
-    if (text == Text::kHint2) Msg += CR + UnitDetail(unit, "box");
-    return;
-  }
+  if (WriteHint(text, "There's a " + name + ".", UnitDetail(KindOfUnit(unit)))) return;
   MsgTitle = std::string("Hidden ") + SizeWord(size);
   if (size == 1) {
     Msg += "Cell " + FormatCoordinates(column, row) + " is the only cell in " +
-           HiddenUnitPhrase(unit, column, row) + " containing the number " + DigitList(mask) + CR +
+           UnitName(unit) + " containing the number " + DigitList(mask) + CR +
            "All other numbers should be removed from this cell." + CR;
   } else {
     Msg = "Cells  ";
@@ -119,7 +64,7 @@ void DescribeHiddenSubset(Text text, int size, const Unit& unit, CellWord mask, 
       Msg += FormatCoordinates(FoundCol[n], FoundRow[n]) + " ";
       Grid[FoundCol[n]][FoundRow[n]] |= CellHighlightA;
     }
-    Msg += " form a " + name + CR + " in " + HiddenUnitPhrase(unit, column, row) +
+    Msg += " form a " + name + CR + " in " + UnitName(unit) +
            " containing the numbers " + DigitList(mask) + CR + CR +
            "All other numbers should be removed from these cells." + CR;
   }
@@ -127,14 +72,12 @@ void DescribeHiddenSubset(Text text, int size, const Unit& unit, CellWord mask, 
   Grid[column][row] |= CellHighlightA;
 }
 
-void DescribeNakedSubset(Text text, int size, const Unit& unit, CellWord mask, int members,
-                         int column, int row) {
+void DescribeNakedSubset(Text text, int size, int unit, CellWord mask, int members, int column,
+                         int row) {
   const std::string name = std::string("naked ") + SizeWord(size);
-  if (text != Text::kExplain) {
-    Msg = "There's a conflict with a " + name + ".";
-    if (text == Text::kHint2) Msg += CR + UnitDetail(unit, "3x3 box");
+  if (WriteHint(text, "There's a conflict with a " + name + ".",
+                std::string("It's in a ") + NakedUnitWord(unit) + "."))
     return;
-  }
   MsgTitle = "Conflict with " + name;
   const CellWord held = Grid[column][row] & CellCandidates;
   Msg = "Cell " + FormatCoordinates(column, row);
@@ -183,17 +126,15 @@ std::string DigitList(CellWord mask) {
 // other digit, so every other candidate in them is removed.
 void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
   const bool singleMembers = size == 1 || IncludeSingles == -1;
-  CombinationScan(size, [&](CellWord mask, const Unit& unit) {
+  CombinationScan(size, [&](CellWord mask, int unit) {
     int members = 0;
     CellWord seen = 0;
     for (int k = 0; k < 9; ++k) {
-      const CellWord word = UnitCell(unit, k);
+      const CellWord word = At(Units.unit[unit][k]);
       if (!(word & CellCandidates)) return false;  // an empty cell spoils the unit
       if (!(word & mask)) continue;
       if (!singleMembers && CandidateCount(word & mask) < 2) return false;
-      ++members;
-      FoundCol[members] = unit.column[k];
-      FoundRow[members] = unit.row[k];
+      RecordMember(++members, unit, k);
       seen |= word;
     }
     if (members != size || (seen & mask) != mask) return false;
@@ -221,16 +162,14 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
       Grid[c][r] &= ~kNakedMark;
       if (CandidateCount(Grid[c][r]) >= least) Grid[c][r] |= kNakedMark;
     }
-  CombinationScan(size, [&](CellWord mask, const Unit& unit) {
+  CombinationScan(size, [&](CellWord mask, int unit) {
     int members = 0;
     CellWord seen = 0;
     CellWord words[9];
     for (int k = 0; k < 9; ++k) {
-      words[k] = UnitCell(unit, k);
+      words[k] = At(Units.unit[unit][k]);
       if (!(words[k] & kNakedMark) || (words[k] & CellCandidates & ~mask)) continue;
-      ++members;
-      FoundCol[members] = unit.column[k];
-      FoundRow[members] = unit.row[k];
+      RecordMember(++members, unit, k);
       seen |= words[k] & CellCandidates;
     }
     if (seen != mask || members < size) return false;
@@ -249,7 +188,7 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
       } else if (!(word & CellCandidates & ~mask)) {
         continue;
       }
-      targets[count++] = Target{unit.column[k], unit.row[k], mask};
+      targets[count++] = Target{Units.unit[unit][k].column, Units.unit[unit][k].row, mask};
     }
     for (int t = 0; t < count; ++t) {
       const Target& target = targets[t];

@@ -15,6 +15,20 @@ using testing::Put;
 class HingeWingsTest : public testing::ChainTest {
  protected:
   void Run(int mode, int size) { FindHingeWings(mode, changed, size); }
+
+  // An otherwise empty grid: the hinge [A1] holds 1..size, wing {1, s} is
+  // cell first + s - 2 of the hinge's row or column, and cell 9 there holds 1.
+  static void HingeOnLine(int size, bool in_row, int first) {
+    FillGrid("");
+    std::string hinge;
+    for (int d = 1; d <= size; ++d) hinge += static_cast<char>('0' + d);
+    Put(1, 1, hinge);
+    for (int s = 2; s <= size; ++s) {
+      const int i = first + s - 2;
+      Put(in_row ? i : 1, in_row ? 1 : i, std::string("1") + static_cast<char>('0' + s));
+    }
+    Put(in_row ? 9 : 1, in_row ? 1 : 9, "1");
+  }
 };
 
 TEST_F(HingeWingsTest, WingsInTheHingesColumnInsideItsBoxReachColumnThenBox) {
@@ -135,19 +149,10 @@ struct TextCase {
 
 class HingeWingsTextTest : public HingeWingsTest, public ::testing::WithParamInterface<TextCase> {};
 
-// A hinge [A1] of 1..size with its wings {1, s} and a target holding 1, all
-// on the hinge's row or column outside its box.
+// Wings outside the hinge's box, on its column or on its row.
 TEST_P(HingeWingsTextTest, Hints) {
   const TextCase& p = GetParam();
-  FillGrid("");
-  std::string hinge;
-  for (int d = 1; d <= p.size; ++d) hinge += static_cast<char>('0' + d);
-  Put(1, 1, hinge);
-  for (int s = 2; s <= p.size; ++s) {
-    const int i = s + 2;  // cells 4 .. size + 2 of the line
-    Put(p.in_row ? i : 1, p.in_row ? 1 : i, std::string("1") + static_cast<char>('0' + s));
-  }
-  Put(p.in_row ? 9 : 1, p.in_row ? 1 : 9, "1");
+  HingeOnLine(p.size, p.in_row, 4);
   MsgTitle = "kept";
   Run(p.mode, p.size);
   EXPECT_EQ(Lines(Msg), p.msg);
@@ -175,12 +180,7 @@ class HingeWingsTitleTest : public HingeWingsTest, public ::testing::WithParamIn
 
 TEST_P(HingeWingsTitleTest, Explains) {
   const TitleCase& p = GetParam();
-  FillGrid("");
-  std::string hinge;
-  for (int d = 1; d <= p.size; ++d) hinge += static_cast<char>('0' + d);
-  Put(1, 1, hinge);
-  for (int s = 2; s <= p.size; ++s) Put(1, s, std::string("1") + static_cast<char>('0' + s));
-  Put(1, 9, "1");
+  HingeOnLine(p.size, false, 2);
   Grid[1][9] |= CellSelected;
   Msg = "replaced";
   Run(kExplain, p.size);

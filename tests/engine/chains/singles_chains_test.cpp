@@ -140,25 +140,28 @@ TEST_F(SinglesChainsTest, ALimitOfZeroSwitchesItOff) {
   EXPECT_TRUE(Unchanged(before));
 }
 
-TEST_F(SinglesChainsTest, AGivenHoldingTheDigitBreaksTheLinkButIsATarget) {
-  // Column 1 holds 5 in [A1], [A2] and the given [A7]; the box links [A1]
-  // and [A2], and the given sees both ends.
+struct GivenCase {
+  const char* name;
+  int second_row;  // column 1 holds 5 in [A1], in row second_row and in the given [A7]
+  const char* alerts;
+};
+
+class SinglesChainsGivenTest : public SinglesChainsTest, public ::testing::WithParamInterface<GivenCase> {};
+
+TEST_P(SinglesChainsGivenTest, AGivenFiveBlocksItsUnitsButIsATarget) {
   FillGrid("12346789");
   Put(1, 1, "56");
-  Put(1, 2, "57");
+  Put(1, GetParam().second_row, "57");
   Grid[1][7] = CellGiven | kFive;
   Run(kAlert);
-  EXPECT_EQ(CellsWith(CellAlert), "[A7]");
+  EXPECT_EQ(CellsWith(CellAlert), GetParam().alerts);
 }
 
-TEST_F(SinglesChainsTest, AColumnWithAGivenDigitGivesNoLink) {
-  FillGrid("12346789");
-  Put(1, 1, "56");
-  Put(1, 4, "57");
-  Grid[1][7] = CellGiven | kFive;
-  Run(kAlert);
-  EXPECT_EQ(CellsWith(CellAlert), "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Givens, SinglesChainsGivenTest,
+    ::testing::Values(GivenCase{"BoxLinksAndTheGivenSeesBothEnds", 2, "[A7]"},
+                      GivenCase{"TheColumnGivesNoLink", 4, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SinglesChainsTest, TheSmallestDigitIsHintedFirst) {
   // A find on 6 in the first column, and one on 3 in the last.

@@ -26,6 +26,18 @@ void FindRemotePairs(int mode, std::int32_t& changed);
 // cells, a max_cells below 2 switches it off.
 void FindXYChains(int mode, int min_cells, int max_cells, std::int32_t& changed);
 
+// For a mode 2 to 5: the least n of 2 to max_cells for which
+// FindXYChains(mode, n, n) acts on a target, or 0 when there is none. One
+// walk stands for the dispatcher's calls of every length from 2 upward, which
+// repeat the enumeration of all shorter chains each time. Changes only
+// scratch marks.
+int ShortestXYChain(int mode, int max_cells);
+
+// For a mode 2 to 5, with the result of calling FindXYChains(mode, i, i) for
+// i = 2 up to max_cells until a call writes Msg: hints and explanations show
+// a shortest chain first.
+void FindShortestXYChains(int mode, int max_cells, std::int32_t& changed);
+
 // Technique 18; chains of up to MaxSinglesLinks cells, 0 switches it off.
 void FindSinglesChains(int mode, std::int32_t& changed);
 

@@ -3,100 +3,26 @@
 // true digit.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "chain_fixture.h"
-#include "engine/chains/chains.h"
-#include "support/puzzles.h"
+#include "stuck_states.h"
 
 namespace quill {
 namespace {
 
-using testing::LoadGrid;
-using testing::LoadPuzzles;
-using testing::PuzzleCase;
+using namespace quill::testing;
 
-struct Technique {
-  const char* name;
-  std::function<void(std::int32_t&)> apply;
-};
-
-// The chain and wing techniques in the solver's order of technique numbers.
-const Technique kTechniques[] = {
-      {"XY-wing", [](std::int32_t& c) { FindXYChains(kApply, 3, 3, c); }},
-      {"remote pairs", [](std::int32_t& c) { FindRemotePairs(kApply, c); }},
-      {"XY-chains", [](std::int32_t& c) { FindXYChains(kApply, 0, MaxXYLinks, c); }},
-      {"XYZ-wing", [](std::int32_t& c) { FindHingeWings(kApply, c, 3); }},
-      {"WXYZ- and hinge-wings", [](std::int32_t& c) {
-         for (int size = 4; size <= 9 && !c; ++size) FindHingeWings(kApply, c, size);
-       }},
-      {"singles chains", [](std::int32_t& c) { FindSinglesChains(kApply, c); }},
-};
-
-bool SeeEachOther(int c1, int r1, int c2, int r2) {
-  return c1 == c2 || r1 == r2 || (BoxStart[c1] == BoxStart[c2] && BoxStart[r1] == BoxStart[r2]);
-}
-
-// Singles to a standstill: the digit of a cell holding one candidate goes
-// from its peers, and a digit held by one cell of a unit is placed there.
-void ApplySingles() {
-  for (bool again = true; again;) {
-    again = false;
-    for (int c = 1; c <= 9; ++c)
-      for (int r = 1; r <= 9; ++r) {
-        const CellWord word = Grid[c][r] & CellCandidates;
-        if (CandidateCount(word) != 1) continue;
-        for (int pc = 1; pc <= 9; ++pc)
-          for (int pr = 1; pr <= 9; ++pr)
-            if ((pc != c || pr != r) && SeeEachOther(c, r, pc, pr) && (Grid[pc][pr] & word)) {
-              Grid[pc][pr] &= ~word;
-              again = true;
-            }
-      }
-    for (int unit = 0; unit < 27; ++unit)
-      for (int d = 1; d <= 9; ++d) {
-        int holders = 0, hc = 0, hr = 0;
-        for (int i = 0; i < 9; ++i) {
-          const int c = unit < 9 ? unit + 1 : unit < 18 ? i + 1 : (unit - 18) / 3 * 3 + 1 + i / 3;
-          const int r = unit < 9 ? i + 1 : unit < 18 ? unit - 8 : (unit - 18) % 3 * 3 + 1 + i % 3;
-          if (Grid[c][r] & Pow2[d]) ++holders, hc = c, hr = r;
-        }
-        if (holders == 1 && (Grid[hc][hr] & CellCandidates) != Pow2[d]) {
-          Grid[hc][hr] = (Grid[hc][hr] & ~CellCandidates) | Pow2[d];
-          again = true;
-        }
-      }
-  }
-}
-
-// The first cell that lost its solution digit, or "".
-std::string LostTruth(const std::string& solution) {
-  for (int r = 1; r <= 9; ++r)
-    for (int c = 1; c <= 9; ++c)
-      if (!(Grid[c][r] & Pow2[solution[(r - 1) * 9 + c - 1] - '0'])) return testing::Name(c, r);
-  return "";
-}
-
-// Applies the techniques in turn, with singles applied before each call, until none changes the grid.
-// Counts the calls that changed the grid, so a run that never exercises the
-// techniques shows.
-void ApplyUntilStuck(const PuzzleCase& p, const std::vector<const Technique*>& techniques, int& finds) {
-  LoadGrid(p.puzzle);
-  for (bool progress = true; progress;) {
-    progress = false;
-    for (const Technique* t : techniques) {
-      ApplySingles();
-      std::int32_t changed = 0;
-      t->apply(changed);
-      ASSERT_EQ(LostTruth(p.solution), "") << t->name << " on " << p.puzzle;
-      if (changed) {
-        progress = true;
-        ++finds;
-      }
-    }
-  }
+// Checks the truth after every call; counts the calls that changed the grid,
+// so a run that never exercises the techniques shows.
+void CheckUntilStuck(const PuzzleCase& p, const std::vector<const Technique*>& techniques, int& finds) {
+  ApplyUntilStuck(p.puzzle, techniques, [&](const Technique& t, std::int32_t changed) {
+    const std::string lost = LostTruth(p.solution);
+    EXPECT_EQ(lost, "") << t.name << " on " << p.puzzle;
+    if (changed) ++finds;
+    return lost.empty();
+  });
 }
 
 // Every puzzle of both files: the whole run takes seconds, under the
@@ -111,17 +37,15 @@ TEST_P(ChainsSoundnessTest, EachAloneKeepsTheSolution) {
   if (puzzles.empty()) GTEST_SKIP() << GetParam() << " not found in " << QUILL_DATA_DIR;
   int finds = 0;
   for (const auto& p : puzzles)
-    for (const Technique& t : kTechniques) ApplyUntilStuck(p, {&t}, finds);
+    for (const Technique& t : kChainTechniques) CheckUntilStuck(p, {&t}, finds);
   EXPECT_GT(finds, 0);
 }
 
 TEST_P(ChainsSoundnessTest, AllTogetherKeepTheSolution) {
   const auto puzzles = Puzzles();
   if (puzzles.empty()) GTEST_SKIP() << GetParam() << " not found in " << QUILL_DATA_DIR;
-  std::vector<const Technique*> all;
-  for (const Technique& t : kTechniques) all.push_back(&t);
   int finds = 0;
-  for (const auto& p : puzzles) ApplyUntilStuck(p, all, finds);
+  for (const auto& p : puzzles) CheckUntilStuck(p, AllChainTechniques(), finds);
   EXPECT_GT(finds, 0);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "chain_fixture.h"
 #include "engine/chains/chains.h"
+#include "stuck_states.h"
 
 namespace quill {
 namespace {
@@ -185,6 +188,148 @@ TEST_F(XYChainsTest, AGivenSeeingBothEndsIsATarget) {
   FindXYChains(kApply, 0, 81, changed);
   EXPECT_EQ(Grid[9][1], CellGiven | CellAlert);
 }
+
+class ShortestXYChainTest : public XYChainsTest {
+ protected:
+  // A chain of six on 1 from [A1] to [E2], met first in the scan, and a
+  // chain of four on 7 from [G5] to [J5], met later.
+  void SixThenFour() {
+    FillGrid("");
+    Put(1, 1, "12");
+    Put(1, 4, "23");
+    Put(3, 6, "34");
+    Put(3, 9, "45");
+    Put(5, 9, "56");
+    Put(5, 2, "16");
+    Put(4, 1, "178");
+    Put(7, 5, "78");
+    Put(7, 8, "89");
+    Put(9, 8, "69");
+    Put(9, 5, "67");
+    Put(8, 5, "237");
+  }
+};
+
+TEST_F(ShortestXYChainTest, TheShortestChainIsFoundWhereverTheScanMeetsIt) {
+  SixThenFour();
+  FindXYChains(kHint3, 0, 81, changed);
+  EXPECT_EQ(Recorded(), "6 -1:[A1][A4][C6][C9][E9][E2]") << "the scan meets the six first";
+  InitGridModel();
+  SixThenFour();
+  EXPECT_EQ(ShortestXYChain(kHint3, 81), 4);
+  EXPECT_EQ(CellsWith(XYOnChainMark), "");
+  FindXYChains(kHint3, 4, 4, changed);
+  EXPECT_EQ(Recorded(), "4 -7:[G5][G8][J8][J5]");
+  EXPECT_EQ(CellsWith(CellSelected), "[H5]");
+}
+
+struct ShortestCase {
+  const char* name;
+  int mode;
+  int selected_column, selected_row;  // 0: none
+  int max_cells;
+  int shortest;
+};
+
+class ShortestXYChainCaseTest : public ShortestXYChainTest, public ::testing::WithParamInterface<ShortestCase> {};
+
+TEST_P(ShortestXYChainCaseTest, Lengths) {
+  const ShortestCase& p = GetParam();
+  SixThenFour();
+  if (p.selected_column) Grid[p.selected_column][p.selected_row] |= CellSelected;
+  const auto before = Take();
+  EXPECT_EQ(ShortestXYChain(p.mode, p.max_cells), p.shortest);
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) Grid[c][r] &= ~XYBivalueMark;
+  EXPECT_TRUE(Unchanged(before)) << "only the bivalue marks are added";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortestXYChainCaseTest,
+    ::testing::Values(ShortestCase{"HintOne", kHint1, 0, 0, 81, 4},
+                      ShortestCase{"HintTwo", kHint2, 0, 0, 81, 4},
+                      ShortestCase{"LimitBelowTheFour", kHint1, 0, 0, 3, 0},
+                      ShortestCase{"LimitOfTheFour", kHint1, 0, 0, 4, 4},
+                      ShortestCase{"ExplainTheSixsTarget", kExplain, 4, 1, 81, 6},
+                      ShortestCase{"ExplainNoTarget", kExplain, 2, 2, 81, 0},
+                      ShortestCase{"SwitchedOff", kHint1, 0, 0, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Everything a hint or an explanation may touch.
+struct Outcome {
+  GridArray cells;
+  std::string msg, title;
+  int found_col[82], found_row[82];
+
+  static Outcome Take() {
+    Outcome o;
+    std::memcpy(o.cells, Grid, sizeof Grid);
+    o.msg = Msg;
+    o.title = MsgTitle;
+    std::memcpy(o.found_col, FoundCol, sizeof FoundCol);
+    std::memcpy(o.found_row, FoundRow, sizeof FoundRow);
+    return o;
+  }
+  void Restore() const {
+    std::memcpy(Grid, cells, sizeof Grid);
+    Msg = msg;
+    MsgTitle = title;
+    std::memcpy(FoundCol, found_col, sizeof FoundCol);
+    std::memcpy(FoundRow, found_row, sizeof FoundRow);
+  }
+  bool operator==(const Outcome& o) const {
+    return std::memcmp(cells, o.cells, sizeof cells) == 0 && msg == o.msg && title == o.title &&
+           std::memcmp(found_col, o.found_col, sizeof found_col) == 0 &&
+           std::memcmp(found_row, o.found_row, sizeof found_row) == 0;
+  }
+};
+
+// One call per length, as the shortest-chain-first loop is written.
+void EveryLength(int mode, int max_cells, std::int32_t& changed) {
+  for (int i = 2; i <= max_cells && Msg.empty(); ++i) FindXYChains(mode, i, i, changed);
+}
+
+class FindShortestXYChainsTest : public XYChainsTest, public ::testing::WithParamInterface<const char*> {};
+
+// On grids where XY-chains abound (a sample of the hard sets, stuck after
+// singles, the wings and singles chains), for the hint levels and for an
+// explanation of the cell that hint level 3 selects.
+TEST_P(FindShortestXYChainsTest, MatchesOneCallPerLength) {
+  const auto puzzles = testing::LoadPuzzles(GetParam());
+  if (puzzles.empty()) GTEST_SKIP() << GetParam() << " not found in " << QUILL_DATA_DIR;
+  std::vector<const testing::Technique*> others;
+  for (const auto& t : testing::kChainTechniques)
+    if (t.name != std::string("XY-chains") && t.name != std::string("XY-wing")) others.push_back(&t);
+  for (std::size_t i = 0; i < puzzles.size(); i += 10) {
+    testing::ApplyUntilStuck(puzzles[i].puzzle, others, [](auto&, auto) { return true; });
+    ClearBitsAllCells(ScratchBits);
+    Msg.clear();
+    const Outcome start = Outcome::Take();
+    int selected_column = 5, selected_row = 5;
+    for (int mode : {kHint1, kHint2, kHint3, kExplain}) {
+      start.Restore();
+      if (mode == kExplain) Grid[selected_column][selected_row] |= CellSelected;
+      const Outcome before = Outcome::Take();
+      EveryLength(mode, 81, changed);
+      const Outcome expected = Outcome::Take();
+      before.Restore();
+      FindShortestXYChains(mode, 81, changed);
+      EXPECT_TRUE(Outcome::Take() == expected) << "mode " << mode << " on " << puzzles[i].puzzle;
+      for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r)
+          if (mode == kHint3 && (Grid[c][r] & CellSelected)) {
+            selected_column = c;
+            selected_row = r;
+          }
+    }
+    EXPECT_EQ(changed, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, FindShortestXYChainsTest, ::testing::Values("top1465.txt", "hardest1106.txt"),
+                         [](const auto& info) {
+                           return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 }  // namespace
 }  // namespace quill

@@ -5,6 +5,15 @@ namespace quill {
 std::string Msg;
 std::string MsgTitle;
 
+bool WriteHint(Text text, const std::string& line, const std::string& detail) {
+  switch (text) {
+    case Text::kHint1: Msg = line; return true;
+    case Text::kHint2: Msg = line + CR + detail; return true;
+    case Text::kExplain: break;
+  }
+  return false;
+}
+
 void HighlightColumn(int column, CellWord bit) {
   for (int r = 1; r <= 9; ++r) Grid[column][r] |= bit;
 }

@@ -104,6 +104,11 @@ bool ActOnTarget(int mode, const Target& target, std::int32_t& changed, Describe
   }
 }
 
+// The hint texts of a describe callback: for Text::kHint1 Msg becomes `line`,
+// for Text::kHint2 `line`, a CR and `detail`. Returns false for
+// Text::kExplain, which the routine writes itself.
+bool WriteHint(Text text, const std::string& line, const std::string& detail);
+
 // Sets a highlight bit on every cell of a column, row or box.
 void HighlightColumn(int column, CellWord bit);
 void HighlightRow(int row, CellWord bit);

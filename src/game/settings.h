@@ -55,6 +55,12 @@ struct IntSetting {
   SettingGroup group;
   std::int8_t record;
   std::int8_t field;
+  // The values the setting allows; a stored value outside them is not taken.
+  // lo > hi: any value.
+  std::int32_t lo;
+  std::int32_t hi;
+
+  bool Allows(std::int32_t v) const { return lo > hi || (v >= lo && v <= hi); }
 };
 
 struct InchSetting {  // stored as hundredths of an inch

@@ -8,34 +8,17 @@
 #include <utility>
 
 #include "engine/grid.h"
+#include "support/temp_folder.h"
 
 namespace quill {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("quill-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  void Touch(const std::string& name) const { std::ofstream(path_ / name) << "x"; }
-  std::string Path() const { return path_.string() + "/"; }
-
- private:
-  fs::path path_;
-};
-
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override { InitGridModel(); }
-  TempFolder folder_;
+  testing::TempFolder folder_;
 };
 
 TEST_F(SettingsTest, FreshStartWithoutSoundFiles) {
@@ -119,7 +102,7 @@ TEST_F(SettingsTest, HighlightColours) {
 
 TEST_F(SettingsTest, SoundListsInNameOrderWithRing2AsAlert) {
   for (const char* name : {"z.alr", "a.alr", "Ring 2.ALR", "b.win", "A.win", "x.ano", "snapshot.wav"})
-    folder_.Touch(name);
+    folder_.Write(name, "x");
   fs::create_directories(folder_.Path() + "folder.alr");
   SetSettingStartValues(folder_.Path());
   EXPECT_EQ(AlertSounds, (std::vector<std::string>{"3", "a.alr", "Ring 2.ALR", "z.alr"}));
@@ -131,8 +114,8 @@ TEST_F(SettingsTest, SoundListsInNameOrderWithRing2AsAlert) {
 }
 
 TEST_F(SettingsTest, WithoutRing2TheFirstAlertIsChosen) {
-  folder_.Touch("b.alr");
-  folder_.Touch("a.alr");
+  folder_.Write("b.alr", "x");
+  folder_.Write("a.alr", "x");
   SetSettingStartValues(folder_.Path());
   EXPECT_EQ(AlertSound, 1);
 }

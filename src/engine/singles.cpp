@@ -1,0 +1,167 @@
+#include "engine/singles.h"
+
+#include "engine/names.h"
+#include "engine/technique.h"
+#include "engine/units.h"
+
+namespace quill {
+namespace {
+
+// The union of the placed values of each unit, [0..26] by unit number.
+void PlacedUnions(CellWord (&placed)[kUnitCount]) {
+  for (int u = 0; u < kUnitCount; ++u) {
+    CellWord values = 0;
+    for (const CellRef cell : Units.unit[u])
+      if (IsPlaced(At(cell))) values |= At(cell);
+    placed[u] = values & CellCandidates;
+  }
+}
+
+// The digits that appear in exactly one of a unit's nine masks.
+CellWord DigitsOnce(const CellWord (&masks)[10][10], int unit) {
+  CellWord once = 0, twice = 0;
+  for (const CellRef cell : Units.unit[unit]) {
+    const CellWord m = masks[cell.column][cell.row];
+    twice |= once & m;
+    once |= m;
+  }
+  return once & ~twice;
+}
+
+}  // namespace
+
+// Unplaced last candidate (naked single by unit): looks for a column, row or
+// box whose eight placed cells hold eight different digits while its ninth
+// cell holds no single value; places the missing digit there.
+void FindUnplacedLastCandidate(int mode, std::int32_t& changed) {
+  for (int u = 0; u < kUnitCount; ++u) {
+    int placed = 0;
+    CellWord values = 0;
+    CellRef open{};
+    for (const CellRef cell : Units.unit[u]) {
+      if (IsPlaced(At(cell))) {
+        ++placed;
+        values |= At(cell);
+      } else {
+        open = cell;
+      }
+    }
+    const CellWord missing = ~values & CellCandidates;
+    if (placed != 8 || CandidateCount(missing) != 1) continue;
+    const int digit = DigitOf(missing);
+    const auto describe = [&](Text text) {
+      if (WriteHint(text, "There's an unplaced last candidate.", UnitDetail(KindOfUnit(u)))) return;
+      MsgTitle = "Unplaced last candidate";
+      Msg += "Cell " + FormatCoordinates(open.column, open.row) + " is the last incomplete cell in ";
+      Msg += UnitName(u) + CR + "and must contain the last candidate which is a " + Digit(digit) + ".";
+      HighlightUnit(u, CellHighlightB);
+      At(open) |= CellHighlightA;
+    };
+    if (ActOnTarget(mode, {open.column, open.row, 0, digit}, changed, describe)) return;
+  }
+}
+
+// Unplaced naked single: looks for a cell without a single value whose
+// column, row and box together hold placed values of all digits but one;
+// places that digit there.
+void FindUnplacedNakedSingle(int mode, std::int32_t& changed) {
+  CellWord placed[kUnitCount];
+  PlacedUnions(placed);
+  for (const CellRef cell : Units.order) {
+    if (IsPlaced(At(cell))) continue;
+    const auto& units = Units.units[cell.column][cell.row];
+    const CellWord missing = ~(placed[units[0]] | placed[units[1]] | placed[units[2]]) & CellCandidates;
+    if (CandidateCount(missing) != 1) continue;
+    const int digit = DigitOf(missing);
+    const auto describe = [&](Text text) {
+      if (WriteHint(text, "There's an unplaced naked single.",
+                    "It's in the " + BoxName(cell.column, cell.row) + " box."))
+        return;
+      MsgTitle = "Unplaced naked single";
+      Msg += "Cell " + FormatCoordinates(cell.column, cell.row) + " must contain a " + Digit(digit) +
+             " because it's the " + CR + "only unused number in its domain.";
+      for (const int u : units) HighlightUnit(u, CellHighlightB);
+      At(cell) |= CellHighlightA;
+    };
+    if (ActOnTarget(mode, {cell.column, cell.row, 0, digit}, changed, describe)) return;
+    if (IsPlaced(At(cell)))  // later cells see the value placed here
+      for (const int u : units) placed[u] |= CandidatesOf(At(cell));
+  }
+}
+
+// Hidden single: looks, digit by digit and unit by unit, for a digit that the
+// values placed at entry leave room for in one cell only of a column, row or
+// box (the candidates in the grid are not read); places it there.
+void FindHiddenSingles(int mode, std::int32_t& changed) {
+  CellWord placed[kUnitCount];
+  PlacedUnions(placed);
+  // Derived candidates of the unplaced cells; placed cells hold none here,
+  // since a value placed in a unit is no derived candidate of its other cells.
+  CellWord derived[10][10] = {};
+  for (const CellRef cell : Units.order) {
+    if (IsPlaced(At(cell))) continue;
+    const auto& units = Units.units[cell.column][cell.row];
+    derived[cell.column][cell.row] = ~(placed[units[0]] | placed[units[1]] | placed[units[2]]) & CellCandidates;
+  }
+  CellWord once[kUnitCount];
+  CellWord any = 0;
+  for (int u = 0; u < kUnitCount; ++u) any |= once[u] = DigitsOnce(derived, u);
+  for (int n = 1; n <= 9; ++n) {
+    if (!(any & Pow2[n])) continue;
+    for (int u = 0; u < kUnitCount; ++u) {
+      if (!(once[u] & Pow2[n])) continue;
+      CellRef single{};
+      for (const CellRef cell : Units.unit[u])
+        if (derived[cell.column][cell.row] & Pow2[n]) single = cell;
+      FoundCol[1] = single.column;
+      FoundRow[1] = single.row;
+      const auto describe = [&](Text text) {
+        if (WriteHint(text, "There's a hidden single.", UnitDetail(KindOfUnit(u)))) return;
+        MsgTitle = "Hidden single";
+        Msg += "Cell " + FormatCoordinates(single.column, single.row) + " is the only cell in " +
+               UnitName(u) + " that can hold the number " + Digit(n) + ".";
+        HighlightUnit(u, CellHighlightB);
+      };
+      if (ActOnTarget(mode, {single.column, single.row, 0, n}, changed, describe)) return;
+    }
+  }
+}
+
+// Hidden single in the pencil-marks: looks, digit by digit and unit by unit,
+// for a digit held by one cell only of a unit in which no given holds it,
+// while that cell holds other candidates too; removes those others.
+void FindHiddenSinglesInMarks(int mode, std::int32_t& changed) {
+  (void)mode;  // solver only: always applies
+  CellWord marks[10][10];
+  CellWord givens[kUnitCount];
+  CellWord once[kUnitCount];
+  bool stale = true;
+  for (int n = 1; n <= 9; ++n) {
+    // A find only takes digits above n from its cell, so the counts of n stay
+    // as they are; they are worked out again after a find for the later digits.
+    if (stale) {
+      for (const CellRef cell : Units.order) marks[cell.column][cell.row] = CandidatesOf(At(cell));
+      for (int u = 0; u < kUnitCount; ++u) {
+        CellWord given = 0;
+        for (const CellRef cell : Units.unit[u])
+          if (At(cell) & CellGiven) given |= At(cell);
+        givens[u] = given;
+        once[u] = DigitsOnce(marks, u);
+      }
+      stale = false;
+    }
+    for (int u = 0; u < kUnitCount; ++u) {
+      if (!(once[u] & Pow2[n]) || (givens[u] & Pow2[n])) continue;
+      CellRef single{};
+      for (const CellRef cell : Units.unit[u])
+        if (At(cell) & Pow2[n]) single = cell;
+      if (CandidatesOf(At(single)) == Pow2[n]) continue;
+      FoundCol[1] = single.column;
+      FoundRow[1] = single.row;
+      ActOnTarget(kApply, {single.column, single.row, 0, n}, changed, [](Text) {});
+      stale = true;
+    }
+  }
+}
+
+}  // namespace quill

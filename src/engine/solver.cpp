@@ -1,0 +1,199 @@
+#include "engine/solver.h"
+
+#include "engine/grid.h"
+#include "engine/history.h"
+#include "engine/options.h"
+#include "engine/technique.h"
+#include "engine/technique_table.h"
+#include "engine/ui.h"
+#include "engine/units.h"
+
+namespace quill {
+
+std::int32_t SolutionCount;
+std::string SolutionsText;
+std::int32_t UsedMask;
+std::int32_t Searching;
+
+void SetSolverStartValues() {
+  SolutionCount = 0;
+  SolutionsText.clear();
+  UsedMask = 0;
+  Searching = 0;
+}
+
+namespace {
+
+constexpr int kMaxListed = 25;
+
+bool HasEmptyCell() {
+  for (const CellRef cell : Units.order)
+    if (!CandidatesOf(At(cell))) return true;
+  return false;
+}
+
+// The solutions window's count label for a count of 1 or more.
+std::string CountCaption(int count) {
+  if (count > kMaxListed) return "More than 25 solutions";
+  return std::to_string(count) + (count == 1 ? " solution" : " solutions");
+}
+
+void AppendSolution() {
+  for (int r = 1; r <= 9; ++r)
+    for (int c = 1; c <= 9; ++c) {
+      const CellWord word = CandidatesOf(Grid[c][r]);
+      SolutionsText += static_cast<char>('0' + (word ? DigitOf(word) : 0));
+    }
+}
+
+// The open guesses of one call, [1..81] by depth; the guess cell holds its
+// current digit alone while the guess is open.
+struct GuessStack {
+  int depth = 0;
+  CellRef cell[82];
+  int digit[82];
+  CellWord candidates[82];
+
+  void Set(int k) {
+    CellWord& word = At(cell[k]);
+    word = (word & ~CellCandidates) | Pow2[digit[k]];
+  }
+};
+
+}  // namespace
+
+// Passes of the techniques of SolveMask level by level, where the first
+// technique that changes the grid starts the next pass; then, with bit 30 of
+// SolveMask, depth-first guessing that backs up by restoring the entry board
+// from slot 102 and replaying the guesses still open.
+std::int32_t SolveGrid(int mode) {
+  Searching = -1;
+  UsedMask = 0;
+  SolutionCount = 0;
+  bool any_change = false;
+  GuessStack guess;
+  SaveCells(kSolverBackupSlot);
+
+  // The technique numbers of one pass, in level order then number order
+  // (technique 19 has no routine and never runs).
+  int plan[5 * 18];
+  int plan_size = 0;
+  for (int level = 1; level <= 5; ++level)
+    for (int n = 1; n <= 18; ++n)
+      if (LevelMask[level] & SolveMask & Pow2[n]) plan[plan_size++] = n;
+  const bool trial_and_error = SolveMask & Pow2[kTrialAndError];
+
+  const auto finish = [](std::int32_t result) {
+    Searching = 0;
+    return result;
+  };
+  const auto store_if_changed = [&] {
+    if (any_change && (mode == kSolveApplyLogic || mode == kSolveGame)) PushUndoState();
+  };
+
+  enum class Step { kPassTop, kTechniques, kNextDigit, kBacktrack };
+  Step step = Step::kPassTop;
+  for (;;) {
+    switch (step) {
+      case Step::kPassTop:
+        Ui().DoEvents();
+        if (Searching != -1) return -2;
+        ClearBitsAllCells(ClearForSolverPass);
+        if (HasEmptyCell()) {
+          // Without a guess to take back, applying the logic ends here: on a
+          // board without solution its techniques could otherwise undo each
+          // other's work for ever.
+          if (mode == kSolveApplyLogic && guess.depth == 0) return finish(0);
+          step = Step::kBacktrack;
+          break;
+        }
+        if (IsGridSolved() == -1) {
+          ++SolutionCount;
+          if (mode == kSolveCount) {
+            if (SolutionCount == 1) {
+              step = Step::kBacktrack;
+              break;
+            }
+            RestoreCells(kSolverBackupSlot);
+            return finish(0);
+          }
+          if (mode == kSolveList) {
+            Ui().SetSolutionsCountCaption(CountCaption(SolutionCount));
+            if (SolutionCount > kMaxListed) {
+              RestoreCells(kSolverBackupSlot);
+              return finish(0);
+            }
+            AppendSolution();
+            step = Step::kBacktrack;
+            break;
+          }
+          store_if_changed();
+          return finish(-1);
+        }
+        [[fallthrough]];
+
+      case Step::kTechniques: {
+        bool progress = false;
+        for (int i = 0; i < plan_size && !progress; ++i) {
+          std::int32_t changed = 0;
+          RunSolverTechnique(plan[i], mode, changed);
+          if (changed) {
+            progress = any_change = true;
+            UsedMask |= Pow2[plan[i]];
+          }
+        }
+        if (progress) {
+          step = Step::kPassTop;
+          break;
+        }
+        if (!trial_and_error) {
+          store_if_changed();
+          if (mode == kSolveCount || mode == kSolveList) RestoreCells(kSolverBackupSlot);
+          return finish(0);
+        }
+        UsedMask |= Pow2[kTrialAndError];
+        step = Step::kBacktrack;
+        for (const CellRef cell : Units.order) {
+          if (CandidateCount(At(cell)) >= 2) {
+            ++guess.depth;
+            guess.cell[guess.depth] = cell;
+            guess.digit[guess.depth] = 0;
+            guess.candidates[guess.depth] = CandidatesOf(At(cell));
+            step = Step::kNextDigit;
+            break;
+          }
+        }
+        break;
+      }
+
+      case Step::kNextDigit: {
+        const int k = guess.depth;
+        do {
+          ++guess.digit[k];
+        } while (guess.digit[k] < 10 && !(guess.candidates[k] & Pow2[guess.digit[k]]));
+        if (guess.digit[k] < 10) {
+          guess.Set(k);
+          step = Step::kTechniques;
+          break;
+        }
+        if (k > 1) {
+          --guess.depth;
+          step = Step::kBacktrack;
+          break;
+        }
+        if (mode == kSolveApplyLogic) Ui().MessageBox("This sudoku has no solution.", 0, "Quillmere");
+        RestoreCells(kSolverBackupSlot);
+        return finish(0);
+      }
+
+      case Step::kBacktrack:
+        RestoreCells(kSolverBackupSlot);
+        if (guess.depth == 0) return finish(0);
+        for (int k = 1; k < guess.depth; ++k) guess.Set(k);
+        step = Step::kNextDigit;
+        break;
+    }
+  }
+}
+
+}  // namespace quill

@@ -1,0 +1,30 @@
+// The solver and solution counter: passes of the selected techniques, level
+// by level, then depth-first trial and error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quill {
+
+// SolveMode, the argument of SolveGrid.
+enum SolveMode : int {
+  kSolveApplyLogic = 0,  // apply the techniques of SolveMask
+  kSolveGame = 1,        // solve the game
+  kSolveForRating = 2,   // solve silently for the rater
+  kSolveCount = 3,       // count solutions, stopping at the second
+  kSolveList = 4,        // count and list up to 25 solutions
+};
+
+extern std::int32_t SolutionCount;  // solutions met by the last search; 26 = more than 25
+extern std::string SolutionsText;   // 81 digits a solution, appended by mode 4; the caller empties it
+extern std::int32_t UsedMask;       // techniques that changed the grid in the last call; bit 30 guessing
+extern std::int32_t Searching;      // -1 while SolveGrid runs; anything else asks it to stop
+
+void SetSolverStartValues();
+
+// Returns -1 solved, 0 not solved (modes 0 to 2) or search ended (3 and 4),
+// -2 stopped through Searching.
+std::int32_t SolveGrid(int mode);
+
+}  // namespace quill

@@ -1,0 +1,90 @@
+// The 27 units and the cell walks every technique scan shares, built once at
+// compile time, and the unit names the explanations write.
+//
+// Unit numbers 0..26 follow the scan order of the techniques:
+//   0..8    columns 1..9, each walked from row 1 to row 9
+//   9..17   rows 1..9, each walked from column 1 to column 9
+//   18..26  boxes, box column by box column (the boxes of columns 1-3 from
+//           top to bottom, then columns 4-6, then 7-9), each box walked
+//           column by column from its left column, each column from the top
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/grid.h"
+
+namespace quill {
+
+struct CellRef {
+  std::uint8_t column;
+  std::uint8_t row;
+  friend constexpr bool operator==(CellRef, CellRef) = default;
+};
+
+enum class UnitKind { kColumn, kRow, kBox };
+
+inline constexpr int kUnitCount = 27;
+
+constexpr int ColumnUnit(int column) { return column - 1; }
+constexpr int RowUnit(int row) { return 8 + row; }
+constexpr int BoxUnit(int column, int row) { return 18 + (column - 1) / 3 * 3 + (row - 1) / 3; }
+constexpr UnitKind KindOfUnit(int unit) {
+  return unit < 9 ? UnitKind::kColumn : unit < 18 ? UnitKind::kRow : UnitKind::kBox;
+}
+
+struct UnitTables {
+  CellRef unit[kUnitCount][9];  // [unit 0..26][position 0..8] in walking order
+  CellRef order[81];            // [0..80] the cells in cell order (columns outer, rows inner)
+  CellRef peers[10][10][20];    // [column 1..9][row 1..9][0..19]: column, then row, then box peers
+  std::uint8_t units[10][10][3];  // [column 1..9][row 1..9]: its column, row and box unit
+};
+
+constexpr UnitTables MakeUnitTables() {
+  UnitTables t{};
+  for (int i = 0; i < 9; ++i) {
+    for (int k = 0; k < 9; ++k) {
+      t.unit[ColumnUnit(i + 1)][k] = {static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(k + 1)};
+      t.unit[RowUnit(i + 1)][k] = {static_cast<std::uint8_t>(k + 1), static_cast<std::uint8_t>(i + 1)};
+      const int c0 = i / 3 * 3 + 1, r0 = i % 3 * 3 + 1;  // box i in box order
+      t.unit[18 + i][k] = {static_cast<std::uint8_t>(c0 + k / 3), static_cast<std::uint8_t>(r0 + k % 3)};
+    }
+  }
+  int n = 0;
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) {
+      t.order[n++] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r)};
+      t.units[c][r][0] = static_cast<std::uint8_t>(ColumnUnit(c));
+      t.units[c][r][1] = static_cast<std::uint8_t>(RowUnit(r));
+      t.units[c][r][2] = static_cast<std::uint8_t>(BoxUnit(c, r));
+      int p = 0;
+      for (int k = 1; k <= 9; ++k)
+        if (k != r) t.peers[c][r][p++] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(k)};
+      for (int k = 1; k <= 9; ++k)
+        if (k != c) t.peers[c][r][p++] = {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(r)};
+      const int bc = (c - 1) / 3 * 3 + 1, br = (r - 1) / 3 * 3 + 1;
+      for (int x = bc; x < bc + 3; ++x)
+        for (int y = br; y < br + 3; ++y)
+          if (x != c && y != r) t.peers[c][r][p++] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+    }
+  return t;
+}
+
+inline constexpr UnitTables Units = MakeUnitTables();
+
+inline CellWord& At(CellRef cell) { return Grid[cell.column][cell.row]; }
+
+// The candidates of a cell word, and the one digit of a single-candidate mask.
+inline CellWord CandidatesOf(CellWord word) { return word & CellCandidates; }
+inline int DigitOf(CellWord single) { return __builtin_ctz(static_cast<unsigned>(single)); }
+inline bool IsPlaced(CellWord word) { return CandidateCount(word) == 1; }
+
+// "column A", "row 1" or "the upper-left box", as the explanations name a unit.
+std::string UnitName(int unit);
+// "It's in a column.", "It's in a row." or "It's in a box.", the hint detail line.
+const char* UnitDetail(UnitKind kind);
+// Sets a highlight bit on the nine cells of a unit.
+void HighlightUnit(int unit, CellWord bit);
+
+}  // namespace quill

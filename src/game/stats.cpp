@@ -1,0 +1,63 @@
+#include "game/stats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "game/records.h"
+
+namespace quill {
+
+StatsRecord StatsSession;
+StatsRecord StatsAll;
+
+namespace {
+
+std::int32_t Saturate(double v) {
+  constexpr double lo = std::numeric_limits<std::int32_t>::min();
+  constexpr double hi = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(std::nearbyint(v), lo, hi));
+}
+
+}  // namespace
+
+void ResetStatsSession() { StatsSession = {}; }
+
+void ApplyWin(StatsEntry& entry, double seconds) {
+  const std::int64_t before = std::max<std::int32_t>(entry.Solved, 0);
+  const std::int64_t solved = std::min<std::int64_t>(before + 1, std::numeric_limits<std::int32_t>::max());
+  if (seconds < entry.BestTime || entry.BestTime == 0) entry.BestTime = Saturate(seconds);
+  const double total = static_cast<double>((solved - 1) * std::int64_t{entry.AvgTime}) + seconds;
+  entry.AvgTime = Saturate(total / static_cast<double>(solved));
+  entry.Solved = static_cast<std::int32_t>(solved);
+}
+
+StatsRecord ReadStatsFile(const std::string& folder) {
+  StatsRecord record{};
+  const auto values = ReadInt32File(folder + kStatsFileName);
+  if (!values) return record;
+  for (std::size_t i = 0; i < 20 && i < values->size(); ++i) {
+    StatsEntry& e = record[i / 4];
+    std::int32_t* fields[] = {&e.Played, &e.Solved, &e.BestTime, &e.AvgTime};
+    *fields[i % 4] = (*values)[i];
+  }
+  return record;
+}
+
+bool WriteStatsFile(const std::string& folder, const StatsRecord& record, std::string& error) {
+  std::vector<std::int32_t> values;
+  for (const StatsEntry& e : record) values.insert(values.end(), {e.Played, e.Solved, e.BestTime, e.AvgTime});
+  return OverwriteInt32File(folder + kStatsFileName, values, error);
+}
+
+bool EnterWin(int rating, double seconds, const std::string& folder, std::string& error) {
+  if (rating < 1 || rating > 5) return true;
+  ApplyWin(StatsSession[rating - 1], seconds);
+  // Read the file first, so wins entered by another run in between are kept.
+  StatsAll = ReadStatsFile(folder);
+  ApplyWin(StatsAll[rating - 1], seconds);
+  return WriteStatsFile(folder, StatsAll, error);
+}
+
+}  // namespace quill

@@ -1,0 +1,18 @@
+// Quillmere: starts the application and the main window.
+#include <QApplication>
+
+#include "window/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setApplicationName("Quillmere");
+  app.setQuitOnLastWindowClosed(false);
+
+  quill::StartOptions options;
+  // The program folder keeps its case and uses "/": settings, statistics and sounds live there.
+  options.program_folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+  quill::frmMain window(std::move(options));
+  QObject::connect(&window, &quill::frmMain::finished, &app, &QCoreApplication::quit);
+  window.ShowAtStart();
+  return app.exec();
+}

@@ -1,0 +1,41 @@
+// The board of the main window: the hidden picture the board is painted in
+// (picBoardBuild), the visible board (picBoard) and the texture strip
+// (picTexture). The main window owns one, places its view, lays it out and
+// asks it to draw.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/surface.h"
+#include "platform/surface_widget.h"
+#include "window/board_painter.h"
+
+namespace quill {
+
+class Board {
+ public:
+  // The visible board becomes a child of `parent`.
+  explicit Board(QWidget* parent = nullptr);
+
+  Surface& build() { return build_; }              // picBoardBuild
+  SurfaceWidget& view() { return view_; }           // picBoard
+  const Surface& texture() const { return texture_; }  // picTexture
+  BoardHost host;
+
+  // Sizes both pictures and places the visible one from the last LayoutBoard.
+  void ApplyLayout();
+  // DrawBoard: nothing while a long search runs; otherwise paints the board,
+  // copies it onto the visible board, shows it, and lets an open Configure
+  // dialog follow.
+  void DrawBoard();
+  void ShowBoardBanner(const std::string& text);
+  void ShowSearchBanner(std::int32_t games_screened);
+
+ private:
+  Surface build_;
+  Surface texture_;
+  SurfaceWidget view_;
+};
+
+}  // namespace quill

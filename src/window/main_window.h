@@ -1,0 +1,151 @@
+// The main window: menus, toolbar strip and board, the start-up and shutdown
+// of the program, the solve clock, the win animation, and the state changes
+// of the current game (start, restart, win).
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/ui.h"
+#include "window/board.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace quill {
+
+class frmMain;
+
+// The client area below the menu bar: it paints the margin texts around the
+// board and reports its size to the layout.
+class ClientArea : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ClientArea(frmMain& main);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  frmMain& main_;
+};
+
+// What the start-up takes from outside, so tests can start the window in a
+// folder of their own without the about box.
+struct StartOptions {
+  std::string program_folder;  // holds config.sdu, stats.sdu and the sounds; ends in "/"
+  bool show_about_box = true;
+  std::function<double()> plain_random;  // the about box's colours; PlainRandom when empty
+};
+
+class frmMain : public QMainWindow, public EngineUi {
+  Q_OBJECT
+
+ public:
+  explicit frmMain(StartOptions options);
+  ~frmMain() override;
+
+  // Start-up steps after the load: show the window, let it paint, then the about box.
+  void ShowAtStart();
+
+  // Offers to stop a running puzzle generation.
+  void QueryStopSearch();
+
+  // The state changes of the current game.
+  void StartGame(int mode);  // 0 new, 1 restart, 2 loaded from a file
+  void SaveStartGrid();
+  void ResetSolveTimer();
+  void RecordGameWon();
+  void RightJustifyTimeMenu();
+
+  void LayoutBoard();
+  void DrawBoard();
+  void UpdateToolbarTips();
+
+  // The busy guard every menu opener and board input runs first: false when
+  // a search runs (after offering to stop a generation); otherwise stops the
+  // win animation and returns true.
+  bool BusyGuard();
+
+  // Menu items by control name ("mnuPauseTime"), for the handlers and tests.
+  QAction* Action(const std::string& name) const;
+  QMenu* Menu(const std::string& name) const;
+  Board& board() { return board_; }
+  QWidget& picToolbar() { return *toolbar_; }
+  QPushButton& cmdTool(int index) { return *tool_buttons_[index]; }
+  QTimer& tmrSolveTime() { return solve_timer_; }
+  QTimer& tmrGameWon() { return win_timer_; }
+  QString TimeCaption() const;
+  bool ClockPaused() const;
+
+  // EngineUi: the engine's calls on the windows.
+  void DoEvents() override;
+  int MessageBox(const std::string& text, int style, const std::string& title) override;
+  void SetBusyPointer(bool busy) override;
+  void PlaySound(const std::string& file_name, std::uint32_t volume_word) override;
+  void ShowSearchBanner(std::int32_t games_screened) override;
+  void SetSolutionsCountCaption(const std::string& caption) override;
+
+ signals:
+  // The window has closed for good and saved the settings: the program ends.
+  void finished();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend class ClientArea;
+
+  void Form_Load();
+  void BuildMenus();
+  void RewriteMenuCaptions();
+  void PlaceAtDesign();
+  void LoadSettings();
+  void SaveSettings();
+  void ApplyToolbarVisibility();
+  void PaintMargins(QPainter& painter);
+  void Form_Resize();
+  void Form_Unload();
+
+  void tmrSolveTime_Timer();
+  void tmrGameWon_Timer();
+  void mnuPauseTime_Click();
+  void mnuResetTime_Click();
+  void mnuAbout_Click();
+
+  QAction* AddItem(QMenu* menu, const std::string& name, const QString& label, const QString& key = {});
+  QMenu* AddMenu(QMenuBar* bar, QMenu* parent, const std::string& name, const QString& caption);
+  void GuardMenu(QMenu* menu);
+  int WindowState() const;
+  void StoreNormalRect();
+
+  StartOptions options_;
+  ClientArea* client_ = nullptr;
+  QWidget* toolbar_ = nullptr;
+  QPushButton* tool_buttons_[15] = {};
+  Board board_;
+  QMenuBar* time_bar_ = nullptr;
+  QTimer solve_timer_;
+  QTimer win_timer_;
+  QElapsedTimer monotonic_;
+  double phase_start_ = 0;  // seconds of the monotonic clock; 0 = not yet taken
+  int win_ticks_ = 0;
+  double margin_font_points_ = 12;  // the size the last labels were drawn in
+  bool closing_ = false;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, QMenu*> menus_;
+};
+
+}  // namespace quill

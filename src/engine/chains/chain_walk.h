@@ -7,8 +7,11 @@
 //   bool Links(const ChainWalk&, int column, int row);             // kCells
 //   bool LinkInUnit(const ChainWalk&, int unit, int& column, int& row);  // kUnits
 //   WalkStep Joined(ChainWalk&);   // join update, check condition and check
-// The walk itself passes over every cell that carries the on-chain mark, so a
-// chain never holds a cell twice.
+// Cell neighbours are tried in the order of Units.peers (the column from the
+// top, the row from the left, then the rest of the box column by column);
+// units as 0 the column, 1 the row, 2 the box. The walk itself passes over
+// every cell that carries the on-chain mark, so a chain never holds a cell
+// twice.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 
 #include "engine/grid.h"
 #include "engine/technique.h"
+#include "engine/units.h"
 
 namespace quill {
 
@@ -25,7 +29,7 @@ struct ChainWalk {
   int n = 0;
   int ChainCol[82];
   int ChainRow[82];
-  int ScanState[82];  // neighbour tries made from chain cell k
+  int ScanState[82];  // neighbour tries made from chain cell k (peers 0..19 or units 0..2)
 };
 
 enum class NeighbourKind { kCells, kUnits };
@@ -37,15 +41,6 @@ enum class WalkStep {
   kEndStart,  // the walk from the current start cell ends
 };
 
-// Neighbour s (0..26) of a cell in the walk's order: its column rows 1..9,
-// its row columns 1..9, then its box column by column. Returns false for the
-// cell itself and for box cells in its own column or row.
-bool PeerCell(int column, int row, int s, int& peer_column, int& peer_row);
-
-// Cell i (0..8) of a unit of the cell (unit 0 its column, 1 its row, 2 its
-// box): lines in order, the box column by column from the top.
-void UnitCell(int column, int row, int unit, int i, int& cell_column, int& cell_row);
-
 // Grows every simple chain of at most `limit` cells from the start cell,
 // which must already carry `on_chain`. Returns kStop when a check asked the
 // routine to return, kEndStart when a check ended this start, else kGoOn.
@@ -55,7 +50,7 @@ WalkStep WalkChains(ChainWalk& w, int column, int row, int limit, CellWord on_ch
   w.ChainCol[1] = column;
   w.ChainRow[1] = row;
   w.ScanState[1] = 0;
-  constexpr int tries = Plugins::kNeighbours == NeighbourKind::kCells ? 27 : 3;
+  constexpr int tries = Plugins::kNeighbours == NeighbourKind::kCells ? 20 : 3;
   for (;;) {
     bool joined = false;
     while (w.n != limit && w.ScanState[w.n] < tries) {
@@ -63,7 +58,10 @@ WalkStep WalkChains(ChainWalk& w, int column, int row, int limit, CellWord on_ch
       const int c = w.ChainCol[w.n], r = w.ChainRow[w.n];
       int nc = 0, nr = 0;
       if constexpr (Plugins::kNeighbours == NeighbourKind::kCells) {
-        if (!PeerCell(c, r, s, nc, nr) || (Grid[nc][nr] & on_chain) || !plugins.Links(w, nc, nr)) continue;
+        const CellRef peer = Units.peers[c][r][s];
+        nc = peer.column;
+        nr = peer.row;
+        if ((Grid[nc][nr] & on_chain) || !plugins.Links(w, nc, nr)) continue;
       } else {
         if (!plugins.LinkInUnit(w, s, nc, nr) || (Grid[nc][nr] & on_chain)) continue;
       }
@@ -86,9 +84,6 @@ WalkStep WalkChains(ChainWalk& w, int column, int row, int limit, CellWord on_ch
   }
 }
 
-// The smallest digit of a non-empty candidate mask.
-inline int LowestDigit(CellWord candidates) { return __builtin_ctz(static_cast<unsigned>(candidates)); }
-
 // Copies chain cells 1..n into FoundCol/FoundRow with the kind in element 0
 // and gives odd and even chain cells their highlights.
 void RecordChain(const ChainWalk& w, int kind, CellWord odd_highlight, CellWord even_highlight);
@@ -100,8 +95,8 @@ std::string ChainCellNames(const ChainWalk& w, int first = 1, int step = 1);
 // the target holds d, which one of the two chain ends must hold.
 std::string EndsConflictText(int column, int row, int digit, const ChainWalk& w);
 
-// The hint lines of modes 3 and 4: `line`, then for mode 4 a CR and
-// "It involves the number " with the digit. Replaces Msg.
-void SetHint(Text which, const std::string& line, int digit);
+// The hint lines of the chain techniques: `line`, and for hint level 2 a CR
+// and "It involves the number " with the digit. False for an explanation.
+bool WriteDigitHint(Text which, const std::string& line, int digit);
 
 }  // namespace quill

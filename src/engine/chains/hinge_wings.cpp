@@ -1,6 +1,7 @@
 #include "engine/chains/chains.h"
 #include "engine/names.h"
 #include "engine/technique.h"
+#include "engine/units.h"
 
 namespace quill {
 namespace {
@@ -15,36 +16,30 @@ struct HingeWings {
   bool line_flag = false;  // a wing lies on the line outside the hinge's box
   bool box_flag = false;   // a wing was found by the box search
 
-  bool InLine(int c, int r) const { return line == 0 ? c == hc : r == hr; }
-  bool InBox(int c, int r) const { return BoxStart[c] == BoxStart[hc] && BoxStart[r] == BoxStart[hr]; }
+  bool IsHinge(CellRef cell) const { return cell.column == hc && cell.row == hr; }
+  bool InBox(CellRef cell) const {
+    return BoxStart[cell.column] == BoxStart[hc] && BoxStart[cell.row] == BoxStart[hr];
+  }
 
-  // Cell i (0..8) of the hinge's line, and of its box column by column.
-  void LineCell(int i, int& c, int& r) const {
-    c = line == 0 ? hc : i + 1;
-    r = line == 0 ? i + 1 : hr;
-  }
-  void BoxCell(int i, int& c, int& r) const {
-    c = BoxStart[hc] + i / 3;
-    r = BoxStart[hr] + i % 3;
-  }
+  // The hinge's line, and its box column by column, each in walking order.
+  const CellRef (&LineCells() const)[9] { return Units.unit[Units.units[hc][hr][line]]; }
+  const CellRef (&BoxCells() const)[9] { return Units.unit[Units.units[hc][hr][2]]; }
 
   // The first cell of the line, else of the box, whose candidates are
   // exactly `mask`; sets the flag of where it lay. False when there is none.
-  bool FindWing(CellWord mask, int& c, int& r) {
-    for (int i = 0; i < 9; ++i) {
-      LineCell(i, c, r);
-      if ((c != hc || r != hr) && (Grid[c][r] & CellCandidates) == mask) {
-        if (!InBox(c, r)) line_flag = true;
+  bool FindWing(CellWord mask, CellRef& wing) {
+    for (const CellRef cell : LineCells())
+      if (!IsHinge(cell) && (At(cell) & CellCandidates) == mask) {
+        if (!InBox(cell)) line_flag = true;
+        wing = cell;
         return true;
       }
-    }
-    for (int i = 0; i < 9; ++i) {
-      BoxCell(i, c, r);
-      if ((c != hc || r != hr) && (Grid[c][r] & CellCandidates) == mask) {
+    for (const CellRef cell : BoxCells())
+      if (!IsHinge(cell) && (At(cell) & CellCandidates) == mask) {
         box_flag = true;
+        wing = cell;
         return true;
       }
-    }
     return false;
   }
 
@@ -57,13 +52,13 @@ struct HingeWings {
     bool complete = true;
     for (int s = 1; s <= 9 && complete; ++s) {
       if (s == z || !(Grid[hc][hr] & Pow2[s])) continue;
-      int c = 0, r = 0;
-      complete = FindWing(Pow2[z] | Pow2[s], c, r);
+      CellRef wing{};
+      complete = FindWing(Pow2[z] | Pow2[s], wing);
       if (!complete) break;
       ++wings;
-      FoundCol[wings] = c;
-      FoundRow[wings] = r;
-      Grid[c][r] |= HingeWingMark;
+      FoundCol[wings] = wing.column;
+      FoundRow[wings] = wing.row;
+      At(wing) |= HingeWingMark;
     }
     if (complete && ScanRegion(z)) return true;
     for (int k = 1; k <= wings; ++k) Grid[FoundCol[k]][FoundRow[k]] &= ~HingeWingMark;
@@ -75,16 +70,12 @@ struct HingeWings {
   // lies on the line outside the box; with wings of both kinds, the line's
   // cells inside the box.
   bool ScanRegion(int z) {
-    for (int i = 0; i < 9 && (line_flag || !box_flag); ++i) {
-      int c = 0, r = 0;
-      LineCell(i, c, r);
-      if ((!box_flag || InBox(c, r)) && Act(c, r, z)) return true;
-    }
-    for (int i = 0; i < 9 && !line_flag; ++i) {
-      int c = 0, r = 0;
-      BoxCell(i, c, r);
-      if (Act(c, r, z)) return true;
-    }
+    if (line_flag || !box_flag)
+      for (const CellRef cell : LineCells())
+        if ((!box_flag || InBox(cell)) && Act(cell.column, cell.row, z)) return true;
+    if (!line_flag)
+      for (const CellRef cell : BoxCells())
+        if (Act(cell.column, cell.row, z)) return true;
     return false;
   }
 
@@ -94,12 +85,9 @@ struct HingeWings {
     auto describe = [&](Text which) {
       const char* pattern = size == 3 ? "XYZ-Wing" : size == 4 ? "WXYZ-Wing" : "Hinge-Wing";
       const std::string article = size == 3 ? "an " : "a ";
-      if (which != Text::kExplain) {
-        const bool plain = line == 1 && line_flag && !box_flag;
-        Msg = (plain ? "There's " : "There's a conflict with ") + article + pattern + ".";
-        if (which == Text::kHint2) Msg += std::string(2, CR) + "The hinge cell is " + FormatCoordinates(hc, hr);
-        return;
-      }
+      const bool plain = line == 1 && line_flag && !box_flag;
+      const std::string hint = (plain ? "There's " : "There's a conflict with ") + article + pattern + ".";
+      if (WriteHint(which, hint, CR + std::string("The hinge cell is ") + FormatCoordinates(hc, hr))) return;
       MsgTitle = pattern;
       Msg = "Cell " + FormatCoordinates(c, r) + " contains a " + Digit(z) + " which conflicts with:" + CR +
             "     hinge cell " + FormatCoordinates(hc, hr) + " and " + CR + "     wing cells ";

@@ -1,5 +1,7 @@
 #include "engine/chains/mutual_peers.h"
 
+#include "engine/units.h"
+
 namespace quill {
 namespace {
 
@@ -11,8 +13,7 @@ void Add(PeerList& list, int column, int row) {
 
 // The nine cells of a box, column by column from the left, each from the top.
 void AddBox(PeerList& list, int column, int row) {
-  for (int c = BoxStart[column]; c < BoxStart[column] + 3; ++c)
-    for (int r = BoxStart[row]; r < BoxStart[row] + 3; ++r) Add(list, c, r);
+  for (const CellRef cell : Units.unit[BoxUnit(column, row)]) Add(list, cell.column, cell.row);
 }
 
 }  // namespace

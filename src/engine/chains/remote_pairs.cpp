@@ -27,21 +27,18 @@ struct RemotePairs {
   // scans the peers of cell n. Returns true when the routine must return.
   bool CheckEnds(const ChainWalk& w) {
     const int c1 = w.ChainCol[1], r1 = w.ChainRow[1];
-    HighlightColumn(c1, RemotePairsEndPeerMark);
-    HighlightRow(r1, RemotePairsEndPeerMark);
-    HighlightBox(c1, r1, RemotePairsEndPeerMark);
+    for (int unit : Units.units[c1][r1]) HighlightUnit(unit, RemotePairsEndPeerMark);
     Grid[c1][r1] &= ~RemotePairsEndPeerMark;
-    for (int s = 0; s < 27; ++s) {
-      int c = 0, r = 0;
-      if (!PeerCell(w.ChainCol[w.n], w.ChainRow[w.n], s, c, r)) continue;
+    for (const CellRef peer : Units.peers[w.ChainCol[w.n]][w.ChainRow[w.n]]) {
+      const int c = peer.column, r = peer.row;
       const CellWord word = Grid[c][r];
       if (!(word & RemotePairsEndPeerMark) || !(word & pair)) continue;
       const CellWord held = word & pair;
       auto describe = [&](Text which) {
-        if (which != Text::kExplain) return SetHint(which, "There's a conflict with a Remote Pair.", LowestDigit(held));
+        if (WriteDigitHint(which, "There's a conflict with a Remote Pair.", DigitOf(held))) return;
         MsgTitle = "Conflict with remote pair";
-        Msg += "Cell " + FormatCoordinates(c, r) + " contains a " + Digit(LowestDigit(held));
-        if (held & (held - 1)) Msg += " and a " + Digit(LowestDigit(held & (held - 1)));
+        Msg += "Cell " + FormatCoordinates(c, r) + " contains a " + Digit(DigitOf(held));
+        if (held & (held - 1)) Msg += " and a " + Digit(DigitOf(held & (held - 1)));
         Msg += " which conflicts with the following chain of remote pairs:" + std::string(1, CR) + ChainCellNames(w);
         RecordChain(w, 0, CellHighlightB, CellHighlightA);
       };

@@ -19,9 +19,8 @@ struct SinglesChains {
   bool LinkInUnit(const ChainWalk& w, int unit, int& column, int& row) const {
     const int cn = w.ChainCol[w.n], rn = w.ChainRow[w.n];
     int holding = 0;
-    for (int i = 0; i < 9; ++i) {
-      int c = 0, r = 0;
-      UnitCell(cn, rn, unit, i, c, r);
+    for (const CellRef cell : Units.unit[Units.units[cn][rn][unit]]) {
+      const int c = cell.column, r = cell.row;
       const CellWord word = Grid[c][r];
       if (!(word & Pow2[d])) continue;
       if (word & CellGiven) return false;
@@ -46,7 +45,7 @@ struct SinglesChains {
     auto step = [&](int c, int r) {
       if (!IsEndTarget(Grid[c][r], SinglesOnChainMark, d)) return false;
       auto describe = [&](Text which) {
-        if (which != Text::kExplain) return SetHint(which, "There's a conflict with a singles chain.", d);
+        if (WriteDigitHint(which, "There's a conflict with a singles chain.", d)) return;
         MsgTitle = "Conflict with singles chain";
         Msg += EndsConflictText(c, r, d, w);
         RecordChain(w, d, CellHighlightA, CellHighlightB);
@@ -67,7 +66,7 @@ struct SinglesChains {
     for (int k = 1; k <= w.n; k += 2) {
       const int c = w.ChainCol[k], r = w.ChainRow[k];
       auto describe = [&](Text which) {
-        if (which != Text::kExplain) return SetHint(which, "There's a conflict in a singles chain.", d);
+        if (WriteDigitHint(which, "There's a conflict in a singles chain.", d)) return;
         MsgTitle = "Conflict in singles chain";
         Msg += "Cell " + FormatCoordinates(c, r) + " is a link in the following chain of " + Digit(d) +
                "'s which conflict with each other:" + CR + ChainCellNames(w) + CR + CR + "The " + Digit(d) +

@@ -46,7 +46,7 @@ struct XYChains {
     auto step = [&](int c, int r) {
       if (!IsEndTarget(Grid[c][r], XYOnChainMark, d)) return false;
       auto describe = [&](Text which) {
-        if (which != Text::kExplain) return SetHint(which, "There's a conflict with an XY-chain.", d);
+        if (WriteDigitHint(which, "There's a conflict with an XY-chain.", d)) return;
         MsgTitle = w.n == 3 ? "Conflict with XY-wing (XY-chain)" : "Conflict with XY-chain";
         Msg += EndsConflictText(c, r, d, w);
         RecordChain(w, -d, CellHighlightB, CellHighlightA);

@@ -1,7 +1,9 @@
 #include "engine/technique_table.h"
 
+#include "engine/chains/chains.h"
 #include "engine/eliminations.h"
 #include "engine/intersections.h"
+#include "engine/options.h"
 #include "engine/singles.h"
 #include "engine/technique.h"
 
@@ -26,7 +28,32 @@ bool RunAlertTechnique(int n, int mode, std::int32_t& changed) {
     case kIntersections:
       FindIntersections(mode, changed);
       break;
-    default:
+    case kXYWing:
+      FindXYChains(mode, 3, 3, changed);
+      break;
+    case kRemotePairs:
+      FindRemotePairs(mode, changed);
+      break;
+    case kXYChains:
+      // Alerts take every chain at once; hints and explanations the shortest.
+      if (mode == kAlert)
+        FindXYChains(kAlert, 0, MaxXYLinks, changed);
+      else
+        FindShortestXYChains(mode, MaxXYLinks, changed);
+      break;
+    case kXYZWing:
+      FindHingeWings(mode, changed, 3);
+      break;
+    case kWXYZWing:
+      for (int size = 4; size <= 9; ++size) {
+        FindHingeWings(mode, changed, size);
+        if (MsgWritten()) return true;
+      }
+      break;
+    case kSinglesChains:
+      FindSinglesChains(mode, changed);
+      break;
+    default:  // technique 19 has no routine
       break;
   }
   return MsgWritten();
@@ -53,7 +80,25 @@ void RunSolverTechnique(int n, int solveMode, std::int32_t& changed) {
     case kIntersections:
       FindIntersections(kApply, changed);
       break;
-    default:
+    case kXYWing:
+      FindXYChains(kApply, 3, 3, changed);
+      break;
+    case kRemotePairs:
+      FindRemotePairs(kApply, changed);
+      break;
+    case kXYChains:
+      FindXYChains(kApply, 0, MaxXYLinks, changed);
+      break;
+    case kXYZWing:
+      FindHingeWings(kApply, changed, 3);
+      break;
+    case kWXYZWing:
+      for (int size = 4; size <= 9 && !changed; ++size) FindHingeWings(kApply, changed, size);
+      break;
+    case kSinglesChains:
+      FindSinglesChains(kApply, changed);
+      break;
+    default:  // technique 19 has no routine
       break;
   }
 }

@@ -9,26 +9,13 @@ namespace {
 using testing::CellsWith;
 using testing::Digits;
 using testing::FillGrid;
+using testing::HingeOnLine;
 using testing::Lines;
 using testing::Put;
 
 class HingeWingsTest : public testing::ChainTest {
  protected:
   void Run(int mode, int size) { FindHingeWings(mode, changed, size); }
-
-  // An otherwise empty grid: the hinge [A1] holds 1..size, wing {1, s} is
-  // cell first + s - 2 of the hinge's row or column, and cell 9 there holds 1.
-  static void HingeOnLine(int size, bool in_row, int first) {
-    FillGrid("");
-    std::string hinge;
-    for (int d = 1; d <= size; ++d) hinge += static_cast<char>('0' + d);
-    Put(1, 1, hinge);
-    for (int s = 2; s <= size; ++s) {
-      const int i = first + s - 2;
-      Put(in_row ? i : 1, in_row ? 1 : i, std::string("1") + static_cast<char>('0' + s));
-    }
-    Put(in_row ? 9 : 1, in_row ? 1 : 9, "1");
-  }
 };
 
 TEST_F(HingeWingsTest, WingsInTheHingesColumnInsideItsBoxReachColumnThenBox) {

@@ -9,19 +9,13 @@ namespace {
 using testing::CellsWith;
 using testing::Digits;
 using testing::FillGrid;
+using testing::FourCellRemotePair;
 using testing::Lines;
 using testing::Put;
 using testing::Recorded;
 
 class RemotePairsTest : public testing::ChainTest {
  protected:
-  // A chain of four {1,2} cells [A1] [A4] [C5] [H5]; only the crossing [H1]
-  // of its ends sees both ends without seeing two neighbours of the chain.
-  void FourCellChain(const std::string& target) {
-    FillGrid("3456789");
-    for (auto [c, r] : {std::pair{1, 1}, {1, 4}, {3, 5}, {8, 5}}) Put(c, r, "12");
-    Put(8, 1, target);
-  }
   void Run(int mode) { FindRemotePairs(mode, changed); }
 };
 
@@ -46,7 +40,7 @@ TEST_F(RemotePairsTest, TwoCellsInARowAndBoxClearBoth) {
 }
 
 TEST_F(RemotePairsTest, AFourCellChainIsCheckedAgainstItsEnds) {
-  FourCellChain("125");
+  FourCellRemotePair("125");
   Run(kHint3);
   EXPECT_EQ(CellsWith(CellSelected), "[H1]");
   EXPECT_EQ(MsgTitle, "Conflict with remote pair");
@@ -59,7 +53,7 @@ TEST_F(RemotePairsTest, AFourCellChainIsCheckedAgainstItsEnds) {
 }
 
 TEST_F(RemotePairsTest, ApplyRemovesBothDigitsFromATarget) {
-  FourCellChain("125");
+  FourCellRemotePair("125");
   Run(kApply);
   EXPECT_EQ(changed, -1);
   EXPECT_EQ(Grid[8][1] & CellCandidates, Digits("5"));
@@ -77,7 +71,7 @@ class RemotePairsTextTest : public RemotePairsTest, public ::testing::WithParamI
 
 TEST_P(RemotePairsTextTest, Texts) {
   const TextCase& p = GetParam();
-  FourCellChain(p.target);
+  FourCellRemotePair(p.target);
   MsgTitle = "kept";
   Run(p.mode);
   EXPECT_EQ(Lines(Msg), p.msg);
@@ -96,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemotePairsTest, ExplainsOneDigitWithoutAnd) {
-  FourCellChain("259");
+  FourCellRemotePair("259");
   Grid[8][1] |= CellSelected;
   Msg = "before. ";
   Run(kExplain);
@@ -106,7 +100,7 @@ TEST_F(RemotePairsTest, ExplainsOneDigitWithoutAnd) {
 }
 
 TEST_F(RemotePairsTest, ExplainWithoutSelectedTargetChangesNothingButMarks) {
-  FourCellChain("125");
+  FourCellRemotePair("125");
   Grid[5][5] |= CellSelected;
   FoundCol[0] = 0;
   FoundRow[0] = 7;
@@ -122,7 +116,7 @@ TEST_F(RemotePairsTest, ExplainWithoutSelectedTargetChangesNothingButMarks) {
 }
 
 TEST_F(RemotePairsTest, ALimitOfThreeChecksNoChainOfFour) {
-  FourCellChain("125");
+  FourCellRemotePair("125");
   MaxRPLinks = 3;
   Run(kHint1);
   EXPECT_EQ(Msg, "");
@@ -153,7 +147,7 @@ TEST_F(RemotePairsTest, ALimitOfZeroSwitchesItOff) {
 }
 
 TEST_F(RemotePairsTest, EveryOrientationAlertsTheSameTarget) {
-  FourCellChain("125");
+  FourCellRemotePair("125");
   Run(kAlert);
   EXPECT_EQ(CellsWith(CellAlert), "[H1]");
   EXPECT_EQ(Grid[8][1] & CellCandidates, Digits("125"));

@@ -10,6 +10,8 @@ using testing::CellsWith;
 using testing::Digits;
 using testing::FillGrid;
 using testing::Lines;
+using testing::FiveRing;
+using testing::FivesIn;
 using testing::Put;
 using testing::Recorded;
 
@@ -17,20 +19,11 @@ constexpr CellWord kFive = 0x20;
 
 class SinglesChainsTest : public testing::ChainTest {
  protected:
-  // Every cell holds every digit but 5, the cells listed hold all nine, so
-  // only 5 has conjugate pairs.
-  void FivesIn(std::initializer_list<std::pair<int, int>> cells) {
-    FillGrid("12346789");
-    for (auto [c, r] : cells) Put(c, r, "123456789");
-  }
-  // 5 in [A1] [A4] [G4] [H6] [H1]: an odd ring; the chain of five from [A1]
-  // ends in row 1, and its chain of four leaves out [H1] (the far crossing).
-  void Ring() { FivesIn({{1, 1}, {1, 4}, {7, 4}, {8, 6}, {8, 1}}); }
   void Run(int mode) { FindSinglesChains(mode, changed); }
 };
 
 TEST_F(SinglesChainsTest, WrapCheckRemovesTheDigitFromTheOddCells) {
-  Ring();
+  FiveRing();
   Run(kApply);
   EXPECT_EQ(changed, -1);
   EXPECT_EQ(CellsWith(kFive), "[A4][H6]");
@@ -38,7 +31,7 @@ TEST_F(SinglesChainsTest, WrapCheckRemovesTheDigitFromTheOddCells) {
 }
 
 TEST_F(SinglesChainsTest, WrapCheckExplainsAtChainCellOne) {
-  Ring();
+  FiveRing();
   Run(kHint3);
   EXPECT_EQ(CellsWith(CellSelected), "[A1]");
   EXPECT_EQ(MsgTitle, "Conflict in singles chain");
@@ -52,7 +45,7 @@ TEST_F(SinglesChainsTest, WrapCheckExplainsAtChainCellOne) {
 }
 
 TEST_F(SinglesChainsTest, WrapCheckExplainsASelectedLaterLink) {
-  Ring();
+  FiveRing();
   Grid[7][4] |= CellSelected;
   Msg = "before. ";
   Run(kExplain);
@@ -60,7 +53,7 @@ TEST_F(SinglesChainsTest, WrapCheckExplainsASelectedLaterLink) {
 }
 
 TEST_F(SinglesChainsTest, AnOddRingAlertsEveryCellAndChangesNothing) {
-  Ring();
+  FiveRing();
   Run(kAlert);
   EXPECT_EQ(CellsWith(CellAlert), "[A1][A4][G4][H1][H6]");
   EXPECT_EQ(CellsWith(kFive), "[A1][A4][G4][H1][H6]");
@@ -76,7 +69,7 @@ struct TextCase {
 class SinglesChainsTextTest : public SinglesChainsTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(SinglesChainsTextTest, WrapHints) {
-  Ring();
+  FiveRing();
   MsgTitle = "kept";
   Run(GetParam().mode);
   EXPECT_EQ(Lines(Msg), GetParam().msg);
@@ -115,14 +108,14 @@ TEST_F(SinglesChainsTest, EndsCheckHint) {
 }
 
 TEST_F(SinglesChainsTest, ATwoCellLimitFindsNoRing) {
-  Ring();
+  FiveRing();
   MaxSinglesLinks = 2;
   Run(kApply);
   EXPECT_EQ(changed, 0);
 }
 
 TEST_F(SinglesChainsTest, ALimitOfOneClearsTheOnChainMarksOnly) {
-  Ring();
+  FiveRing();
   Grid[2][2] |= SinglesOnChainMark | XYBivalueMark;
   MaxSinglesLinks = 1;
   Run(kApply);
@@ -132,7 +125,7 @@ TEST_F(SinglesChainsTest, ALimitOfOneClearsTheOnChainMarksOnly) {
 }
 
 TEST_F(SinglesChainsTest, ALimitOfZeroSwitchesItOff) {
-  Ring();
+  FiveRing();
   Grid[2][2] |= SinglesOnChainMark;
   const auto before = Take();
   MaxSinglesLinks = 0;
@@ -177,7 +170,7 @@ TEST_F(SinglesChainsTest, TheSmallestDigitIsHintedFirst) {
 }
 
 TEST_F(SinglesChainsTest, ExplainWithoutSelectedTargetLeavesEverything) {
-  Ring();
+  FiveRing();
   Grid[9][9] |= CellSelected;
   Msg = "old";
   MsgTitle = "old title";

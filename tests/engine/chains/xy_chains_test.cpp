@@ -14,20 +14,12 @@ using testing::Digits;
 using testing::FillGrid;
 using testing::Lines;
 using testing::Put;
+using testing::SixThenFourXYChain;
+using testing::XYWing;
 using testing::Recorded;
 
 class XYChainsTest : public testing::ChainTest {
  protected:
-  // The only bivalue cells are [A1] {1,2}, [B1] {2,3} and [C1] {1,3}: an
-  // XY-wing on 1 whose ends share row 1 and the top-left box.
-  void Wing() {
-    FillGrid("456789");
-    Put(1, 1, "12");
-    Put(2, 1, "23");
-    Put(3, 1, "13");
-    Put(5, 1, "145");
-    Put(1, 2, "167");
-  }
   // [A1] {1,2} - [A5] {2,3} - [F5] {3,4} - [F1] {1,4}: a chain of four on 1
   // with its ends in row 1; [H1] holds 1.
   void FourCells() {
@@ -41,7 +33,7 @@ class XYChainsTest : public testing::ChainTest {
 };
 
 TEST_F(XYChainsTest, HintThreeExplainsTheWingsFirstTarget) {
-  Wing();
+  XYWing();
   FindXYChains(kHint3, 3, 3, changed);
   EXPECT_EQ(CellsWith(CellSelected), "[E1]");
   EXPECT_EQ(MsgTitle, "Conflict with XY-wing (XY-chain)");
@@ -55,7 +47,7 @@ TEST_F(XYChainsTest, HintThreeExplainsTheWingsFirstTarget) {
 }
 
 TEST_F(XYChainsTest, ApplyRemovesTheStartDigitFromRowAndBox) {
-  Wing();
+  XYWing();
   FindXYChains(kApply, 3, 3, changed);
   EXPECT_EQ(changed, -1);
   EXPECT_EQ(Grid[5][1], Digits("45"));
@@ -85,7 +77,7 @@ TEST_F(XYChainsTest, TheWingCallNeverSeesChainsOfFour) {
 }
 
 TEST_F(XYChainsTest, AThreeCellChainFromTheChainCallHasTheWingTitle) {
-  Wing();
+  XYWing();
   FindXYChains(kHint3, 0, 81, changed);
   EXPECT_EQ(MsgTitle, "Conflict with XY-wing (XY-chain)");
 }
@@ -145,7 +137,7 @@ TEST_F(XYChainsTest, ABivalueTargetLosesItsMarkWithTheDigit) {
 }
 
 TEST_F(XYChainsTest, ExplainWithoutSelectedTargetRunsToTheEnd) {
-  Wing();
+  XYWing();
   Grid[9][9] |= CellSelected;
   Msg = "old";
   MsgTitle = "old title";
@@ -158,7 +150,7 @@ TEST_F(XYChainsTest, ExplainWithoutSelectedTargetRunsToTheEnd) {
 }
 
 TEST_F(XYChainsTest, ExplainPassesOverAnUnselectedTarget) {
-  Wing();
+  XYWing();
   Grid[1][2] |= CellSelected;
   FindXYChains(kExplain, 3, 3, changed);
   EXPECT_EQ(Lines(Msg),
@@ -168,7 +160,7 @@ TEST_F(XYChainsTest, ExplainPassesOverAnUnselectedTarget) {
 }
 
 TEST_F(XYChainsTest, AMaximumBelowTwoSwitchesItOff) {
-  Wing();
+  XYWing();
   Grid[9][9] |= ScratchBits;
   const auto before = Take();
   for (int max_cells : {0, 1}) {
@@ -189,33 +181,14 @@ TEST_F(XYChainsTest, AGivenSeeingBothEndsIsATarget) {
   EXPECT_EQ(Grid[9][1], CellGiven | CellAlert);
 }
 
-class ShortestXYChainTest : public XYChainsTest {
- protected:
-  // A chain of six on 1 from [A1] to [E2], met first in the scan, and a
-  // chain of four on 7 from [G5] to [J5], met later.
-  void SixThenFour() {
-    FillGrid("");
-    Put(1, 1, "12");
-    Put(1, 4, "23");
-    Put(3, 6, "34");
-    Put(3, 9, "45");
-    Put(5, 9, "56");
-    Put(5, 2, "16");
-    Put(4, 1, "178");
-    Put(7, 5, "78");
-    Put(7, 8, "89");
-    Put(9, 8, "69");
-    Put(9, 5, "67");
-    Put(8, 5, "237");
-  }
-};
+using ShortestXYChainTest = XYChainsTest;
 
 TEST_F(ShortestXYChainTest, TheShortestChainIsFoundWhereverTheScanMeetsIt) {
-  SixThenFour();
+  SixThenFourXYChain();
   FindXYChains(kHint3, 0, 81, changed);
   EXPECT_EQ(Recorded(), "6 -1:[A1][A4][C6][C9][E9][E2]") << "the scan meets the six first";
   InitGridModel();
-  SixThenFour();
+  SixThenFourXYChain();
   EXPECT_EQ(ShortestXYChain(kHint3, 81), 4);
   EXPECT_EQ(CellsWith(XYOnChainMark), "");
   FindXYChains(kHint3, 4, 4, changed);
@@ -235,7 +208,7 @@ class ShortestXYChainCaseTest : public ShortestXYChainTest, public ::testing::Wi
 
 TEST_P(ShortestXYChainCaseTest, Lengths) {
   const ShortestCase& p = GetParam();
-  SixThenFour();
+  SixThenFourXYChain();
   if (p.selected_column) Grid[p.selected_column][p.selected_row] |= CellSelected;
   const auto before = Take();
   EXPECT_EQ(ShortestXYChain(p.mode, p.max_cells), p.shortest);

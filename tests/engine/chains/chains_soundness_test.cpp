@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "chain_fixture.h"
+#include "engine/solver.h"
 #include "stuck_states.h"
+#include "support/engine_state.h"
 
 namespace quill {
 namespace {
@@ -47,6 +49,23 @@ TEST_P(ChainsSoundnessTest, AllTogetherKeepTheSolution) {
   int finds = 0;
   for (const auto& p : puzzles) CheckUntilStuck(p, AllChainTechniques(), finds);
   EXPECT_GT(finds, 0);
+}
+
+// With every technique and no trial and error, the solver's passes never
+// take a true digit away, and the chain and wing techniques take part.
+TEST_P(ChainsSoundnessTest, SolveGridWithEveryTechniqueKeepsTheSolution) {
+  const auto puzzles = Puzzles();
+  if (puzzles.empty()) GTEST_SKIP() << GetParam() << " not found in " << QUILL_DATA_DIR;
+  ResetEngineState();
+  SolveMask = 0x7FFFE;  // techniques 1 to 18
+  std::int32_t used = 0;
+  for (const auto& p : puzzles) {
+    LoadGrid(p.puzzle);
+    SolveGrid(kSolveForRating);
+    used |= UsedMask;
+    ASSERT_EQ(LostTruth(p.solution), "") << p.puzzle;
+  }
+  EXPECT_NE(used & 0x7E000, 0) << "no chain or wing technique took part";
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, ChainsSoundnessTest, ::testing::Values("top1465.txt", "hardest1106.txt"),

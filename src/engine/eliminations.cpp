@@ -15,9 +15,15 @@ constexpr auto kNoText = [](Text) {};
 // cells of its column, row and box.
 void EliminateSingles(int mode, std::int32_t& changed) {
   (void)mode;  // solver only: always applies
+  // The digits held by two or more cells of each unit [0..26]. Removals only
+  // shrink these sets, so a value outside them has no peer to leave.
+  UnitDigitCounts counts;
+  counts.Of(Grid);
   for (const CellRef cell : Units.order) {
     const CellWord value = CandidatesOf(At(cell));
-    if (CandidateCount(value) != 1) continue;
+    if (!IsPlaced(value)) continue;
+    const auto& units = Units.units[cell.column][cell.row];
+    if (!((counts.twice[units[0]] | counts.twice[units[1]] | counts.twice[units[2]]) & value)) continue;
     for (const CellRef peer : Units.peers[cell.column][cell.row]) {
       const CellWord word = At(peer);
       if ((word & value) && !(word & CellGiven))

@@ -38,38 +38,53 @@ struct Pattern {
   int count = 0;
 };
 
+// The 9-bit walk positions of the cells of column (or row) k 0..2 of a box.
+constexpr unsigned BoxColumnPlaces(int k) { return 7u << (3 * k); }
+constexpr unsigned BoxRowPlaces(int k) { return 0x49u << k; }
+
 // The walk of one digit over the grid, acting on each target as it is met.
+// Where the digit can go is read from DigitPlaces, so a unit whose other
+// cells cannot lose the digit is passed over without walking it.
 class IntersectionScan {
  public:
-  IntersectionScan(int mode, std::int32_t& changed, int digit)
-      : mode_(mode), changed_(changed), digit_(digit), bit_(Pow2[digit]) {}
+  IntersectionScan(int mode, std::int32_t& changed, DigitPlaces& places)
+      : mode_(mode), changed_(changed), places_(places) {}
 
-  // Each returns true when the routine must return.
+  // Scans one digit: the column pass, the row pass, then the box pass.
+  // Returns true when the routine must return.
+  bool Scan(int digit) {
+    digit_ = digit;
+    bit_ = Pow2[digit];
+    return Columns() || Rows() || Boxes();
+  }
+
+ private:
   bool Columns();
   bool Rows();
   bool Boxes();
-
- private:
-  // Walks a column or row; false when an empty cell or a fourth cell holding
-  // the digit ends the work on it.
-  bool ListLine(int unit, Pattern& pattern) const;
+  // The cells of a unit holding the digit, also listed in FoundCol/FoundRow;
+  // false when an empty cell or a fourth cell holding it ends the work on it.
+  bool List(int unit, Pattern& pattern) const;
+  bool Holds(int unit, unsigned places) const { return places_.at[unit][digit_] & places; }
   bool Examine(int column, int row, Case kind, bool single_form, const Pattern& pattern, int unit_a, int unit_b);
 
   int mode_;
   std::int32_t& changed_;
-  int digit_;
-  CellWord bit_;
+  DigitPlaces& places_;
+  int digit_ = 0;
+  CellWord bit_ = 0;
 };
 
-bool IntersectionScan::ListLine(int unit, Pattern& pattern) const {
-  for (const CellRef cell : Units.unit[unit]) {
-    const CellWord word = At(cell);
-    if (!CandidatesOf(word)) return false;
-    if (!(word & bit_)) continue;
-    if (pattern.count == 3) return false;
+bool IntersectionScan::List(int unit, Pattern& pattern) const {
+  unsigned m = places_.at[unit][digit_];
+  if (places_.empty[unit] || !m || NineBitCounts.count[m] > 3) return false;
+  for (; m; m &= m - 1) {
+    const CellRef cell = Units.unit[unit][__builtin_ctz(m)];
     pattern.cells[pattern.count++] = cell;
+    FoundCol[pattern.count] = cell.column;
+    FoundRow[pattern.count] = cell.row;
   }
-  return pattern.count > 0;
+  return true;
 }
 
 bool IntersectionScan::Examine(int column, int row, Case kind, bool single_form, const Pattern& pattern,
@@ -95,7 +110,10 @@ bool IntersectionScan::Examine(int column, int row, Case kind, bool single_form,
     HighlightUnit(unit_b, CellHighlightB);
     for (int k = 0; k < (single_form ? 1 : pattern.count); ++k) At(pattern.cells[k]) |= CellHighlightA;
   };
-  return ActOnTarget(mode_, {column, row, bit_, 0}, changed_, describe);
+  if (ActOnTarget(mode_, {column, row, bit_, 0}, changed_, describe)) return true;
+  const CellRef cell{static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)};
+  if (!(At(cell) & bit_)) places_.Removed(cell, bit_);
+  return false;
 }
 
 // Column/row and column/box: the digit's room in a column is one cell, or
@@ -103,20 +121,17 @@ bool IntersectionScan::Examine(int column, int row, Case kind, bool single_form,
 bool IntersectionScan::Columns() {
   for (int c = 1; c <= 9; ++c) {
     Pattern p;
-    if (!ListLine(ColumnUnit(c), p)) continue;
-    for (int k = 0; k < p.count; ++k) {
-      FoundCol[k + 1] = p.cells[k].column;
-      FoundRow[k + 1] = p.cells[k].row;
-    }
+    if (!List(ColumnUnit(c), p)) continue;
     const int r1 = p.cells[0].row, r2 = p.cells[p.count - 1].row;
-    if (p.count == 1)
+    if (p.count == 1 && Holds(RowUnit(r1), ~(1u << (c - 1))))
       for (int x = 1; x <= 9; ++x)
         if (x != c && Examine(x, r1, kColumnRow, true, p, ColumnUnit(c), RowUnit(r1))) return true;
-    if (BoxStart[r1] != BoxStart[r2]) continue;
+    const int box = BoxUnit(c, r1);
+    if (BoxStart[r1] != BoxStart[r2] || !Holds(box, ~BoxColumnPlaces((c - 1) % 3))) continue;
     for (int x = BoxStart[c]; x < BoxStart[c] + 3; ++x) {
       if (x == c) continue;
       for (int y = BoxStart[r1]; y < BoxStart[r1] + 3; ++y)
-        if (Examine(x, y, kColumnBox, false, p, ColumnUnit(c), BoxUnit(c, r1))) return true;
+        if (Examine(x, y, kColumnBox, false, p, ColumnUnit(c), box)) return true;
     }
   }
   return false;
@@ -126,19 +141,16 @@ bool IntersectionScan::Columns() {
 bool IntersectionScan::Rows() {
   for (int r = 1; r <= 9; ++r) {
     Pattern p;
-    if (!ListLine(RowUnit(r), p)) continue;
-    for (int k = 0; k < p.count; ++k) {
-      FoundCol[k + 1] = p.cells[k].column;
-      FoundRow[k + 1] = p.cells[k].row;
-    }
+    if (!List(RowUnit(r), p)) continue;
     const int c1 = p.cells[0].column, c2 = p.cells[p.count - 1].column;
-    if (p.count == 1)
+    if (p.count == 1 && Holds(ColumnUnit(c1), ~(1u << (r - 1))))
       for (int y = 1; y <= 9; ++y)
         if (y != r && Examine(c1, y, kRowColumn, true, p, RowUnit(r), ColumnUnit(c1))) return true;
-    if (BoxStart[c1] != BoxStart[c2]) continue;
+    const int box = BoxUnit(c1, r);
+    if (BoxStart[c1] != BoxStart[c2] || !Holds(box, ~BoxRowPlaces((r - 1) % 3))) continue;
     for (int x = BoxStart[c1]; x < BoxStart[c1] + 3; ++x)
       for (int y = BoxStart[r]; y < BoxStart[r] + 3; ++y)
-        if (y != r && Examine(x, y, kRowBox, false, p, RowUnit(r), BoxUnit(c1, r))) return true;
+        if (y != r && Examine(x, y, kRowBox, false, p, RowUnit(r), box)) return true;
   }
   return false;
 }
@@ -148,39 +160,26 @@ bool IntersectionScan::Rows() {
 bool IntersectionScan::Boxes() {
   for (int b = 18; b < kUnitCount; ++b) {
     Pattern p;
-    int lc = 0, lr = 0;
-    bool in_line = true;
-    for (const CellRef cell : Units.unit[b]) {
-      const CellWord word = At(cell);
-      if (!CandidatesOf(word)) {
-        in_line = false;
-        break;
-      }
-      if (!(word & bit_)) continue;
-      if (p.count == 0) {
-        lc = cell.column;
-        lr = cell.row;
-      } else if (cell.column == lc) {
-        lr = 0;
-      } else if (cell.row == lr) {
-        lc = 0;
-      } else {
-        in_line = false;
-        break;
-      }
-      FoundCol[p.count + 1] = cell.column;
-      FoundRow[p.count + 1] = cell.row;
-      p.cells[p.count++] = cell;
+    if (!List(b, p)) continue;
+    unsigned columns = 0, rows = 0;
+    for (int k = 0; k < p.count; ++k) {
+      columns |= 1u << p.cells[k].column;
+      rows |= 1u << p.cells[k].row;
     }
-    if (!in_line || p.count == 0) continue;
+    const bool one_column = !(columns & (columns - 1)), one_row = !(rows & (rows - 1));
+    if (!one_column && !one_row) continue;
     const CellRef s1 = p.cells[0];
-    if (p.count == 1) {
+    const int lc = one_column ? s1.column : 0;
+    const int lr = one_row ? s1.row : 0;
+    const CellRef first = Units.unit[b][0];
+    if (p.count == 1 && (Holds(ColumnUnit(lc), ~(1u << (lr - 1))) || Holds(RowUnit(lr), ~(1u << (lc - 1))))) {
       for (int i = 1; i <= 9; ++i) {
         if (i != lr && Examine(lc, i, kBoxColumn, true, p, b, ColumnUnit(s1.column))) return true;
         if (i != lc && Examine(i, lr, kBoxRow, true, p, b, RowUnit(s1.row))) return true;
       }
     }
-    const CellRef first = Units.unit[b][0];
+    if (lc ? !Holds(ColumnUnit(lc), ~(7u << (first.row - 1))) : !Holds(RowUnit(lr), ~(7u << (first.column - 1))))
+      continue;
     for (int i = 1; i <= 9; ++i) {
       if (lc) {
         if (BoxStart[i] != first.row && Examine(lc, i, kBoxColumn, false, p, b, ColumnUnit(s1.column))) return true;
@@ -198,10 +197,11 @@ bool IntersectionScan::Boxes() {
 // all lie in one cell, one box, or one line of a box; removes the digit from
 // the non-given cells of the other unit outside that place.
 void FindIntersections(int mode, std::int32_t& changed) {
-  for (int n = 1; n <= 9; ++n) {
-    IntersectionScan scan(mode, changed, n);
-    if (scan.Columns() || scan.Rows() || scan.Boxes()) return;
-  }
+  DigitPlaces places;
+  places.OfGrid();
+  IntersectionScan scan(mode, changed, places);
+  for (int n = 1; n <= 9; ++n)
+    if (scan.Scan(n)) return;
 }
 
 }  // namespace quill

@@ -9,23 +9,12 @@ namespace {
 
 // The union of the placed values of each unit, [0..26] by unit number.
 void PlacedUnions(CellWord (&placed)[kUnitCount]) {
-  for (int u = 0; u < kUnitCount; ++u) {
-    CellWord values = 0;
-    for (const CellRef cell : Units.unit[u])
-      if (IsPlaced(At(cell))) values |= At(cell);
-    placed[u] = values & CellCandidates;
+  for (CellWord& values : placed) values = 0;
+  for (const CellRef cell : Units.order) {
+    const CellWord word = CandidatesOf(At(cell));
+    if (!IsPlaced(word)) continue;
+    for (const int u : Units.units[cell.column][cell.row]) placed[u] |= word;
   }
-}
-
-// The digits that appear in exactly one of a unit's nine masks.
-CellWord DigitsOnce(const CellWord (&masks)[10][10], int unit) {
-  CellWord once = 0, twice = 0;
-  for (const CellRef cell : Units.unit[unit]) {
-    const CellWord m = masks[cell.column][cell.row];
-    twice |= once & m;
-    once |= m;
-  }
-  return once & ~twice;
 }
 
 }  // namespace
@@ -103,9 +92,11 @@ void FindHiddenSingles(int mode, std::int32_t& changed) {
     const auto& units = Units.units[cell.column][cell.row];
     derived[cell.column][cell.row] = ~(placed[units[0]] | placed[units[1]] | placed[units[2]]) & CellCandidates;
   }
+  UnitDigitCounts counts;
+  counts.Of(derived);
   CellWord once[kUnitCount];
   CellWord any = 0;
-  for (int u = 0; u < kUnitCount; ++u) any |= once[u] = DigitsOnce(derived, u);
+  for (int u = 0; u < kUnitCount; ++u) any |= once[u] = counts.Exactly1(u);
   for (int n = 1; n <= 9; ++n) {
     if (!(any & Pow2[n])) continue;
     for (int u = 0; u < kUnitCount; ++u) {
@@ -132,26 +123,21 @@ void FindHiddenSingles(int mode, std::int32_t& changed) {
 // while that cell holds other candidates too; removes those others.
 void FindHiddenSinglesInMarks(int mode, std::int32_t& changed) {
   (void)mode;  // solver only: always applies
-  CellWord marks[10][10];
-  CellWord givens[kUnitCount];
-  CellWord once[kUnitCount];
+  CellWord givens[kUnitCount] = {};
+  for (const CellRef cell : Units.order)
+    if (At(cell) & CellGiven)
+      for (const int u : Units.units[cell.column][cell.row]) givens[u] |= At(cell);
+  UnitDigitCounts counts;
   bool stale = true;
   for (int n = 1; n <= 9; ++n) {
-    // A find only takes digits above n from its cell, so the counts of n stay
+    // A find only takes other digits from its cell, so the counts of n stay
     // as they are; they are worked out again after a find for the later digits.
     if (stale) {
-      for (const CellRef cell : Units.order) marks[cell.column][cell.row] = CandidatesOf(At(cell));
-      for (int u = 0; u < kUnitCount; ++u) {
-        CellWord given = 0;
-        for (const CellRef cell : Units.unit[u])
-          if (At(cell) & CellGiven) given |= At(cell);
-        givens[u] = given;
-        once[u] = DigitsOnce(marks, u);
-      }
+      counts.Of(Grid);
       stale = false;
     }
     for (int u = 0; u < kUnitCount; ++u) {
-      if (!(once[u] & Pow2[n]) || (givens[u] & Pow2[n])) continue;
+      if (!(counts.Exactly1(u) & Pow2[n]) || (givens[u] & Pow2[n])) continue;
       CellRef single{};
       for (const CellRef cell : Units.unit[u])
         if (At(cell) & Pow2[n]) single = cell;

@@ -15,7 +15,8 @@ namespace quill {
 
 class Board {
  public:
-  // The visible board becomes a child of `parent`.
+  // The visible board becomes a child of `parent`; keep the Board as a member
+  // of that window, so it never outlives it.
   explicit Board(QWidget* parent = nullptr);
 
   Surface& build() { return build_; }              // picBoardBuild

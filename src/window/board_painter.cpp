@@ -327,17 +327,21 @@ void DrawStrongLinks(Surface& build) {
   for (int d = 1; d <= 9; ++d) {
     if (!(ViewMask & Pow2[d])) continue;
     int cells[9][2];
+    auto put = [&cells](int i, int c, int r) {
+      cells[i][0] = c;
+      cells[i][1] = r;
+    };
     for (int x = 1; x <= 9; ++x) {
-      for (int y = 1; y <= 9; ++y) cells[y - 1][0] = x, cells[y - 1][1] = y;
+      for (int y = 1; y <= 9; ++y) put(y - 1, x, y);
       LinkUnit(build, d, cells);
     }
     for (int y = 1; y <= 9; ++y) {
-      for (int x = 1; x <= 9; ++x) cells[x - 1][0] = x, cells[x - 1][1] = y;
+      for (int x = 1; x <= 9; ++x) put(x - 1, x, y);
       LinkUnit(build, d, cells);
     }
     for (int bc = 1; bc <= 7; bc += 3)
       for (int br = 1; br <= 7; br += 3) {
-        for (int i = 0; i < 9; ++i) cells[i][0] = bc + i / 3, cells[i][1] = br + i % 3;
+        for (int i = 0; i < 9; ++i) put(i, bc + i / 3, br + i % 3);  // column by column
         LinkUnit(build, d, cells);
       }
   }
@@ -348,7 +352,7 @@ void DrawHintChain(Surface& build) {
   build.SetFillStyle(FillStyle::Solid);
   build.SetFillColor(Colors[10]);
   build.SetPenWidth(2);
-  const int n = std::min(FoundCol[0], 81), kind = FoundRow[0];
+  const int n = FoundCol[0], kind = FoundRow[0];
   if (kind == 0) {
     auto centre = [](int k) {
       return QPoint(RoundToInt(CellLeft(FoundCol[k]) + CellWidth / 2.0),

@@ -190,6 +190,8 @@ class SurfaceTest : public QObject {
   void text_is_transparent_and_measured_at_96_dpi() {
     Surface s(200, 60, kBlue);
     QCOMPARE(QFontInfo(s.Font()).family(), QString("Liberation Sans"));
+    QCOMPARE(s.Image().logicalDpiX(), 96);  // whatever the screen says
+    QCOMPARE(s.Image().logicalDpiY(), 96);
     s.SetFontSize(12);  // 16 pixels to the em
     const double w = s.TextWidth("0123456789"), h = s.TextHeight("0");
     QVERIFY2(w > 80 && w < 100, qPrintable(QString::number(w)));  // digits are 0.556 em wide

@@ -4,15 +4,13 @@
 
 #include "board_fixture.h"
 #include "engine/technique.h"
+#include "engine/ui.h"
 #include "window/board_painter.h"
 
 namespace quill {
 namespace {
 
-using testing::Around;
-using testing::Candidates;
-using testing::CellRect;
-using testing::CountNear;
+using namespace quill::testing;
 
 constexpr std::int32_t kLink = 0x00FF00;
 
@@ -320,6 +318,24 @@ class BoardOverlaysTest : public QObject {
     QCOMPARE(s.Point(x2 - 10, y2 + th2 + 10), 0x000000);
     QCOMPARE(s.Point(x2 + tw2, y2 + th2), 0xFFFFFF);
     QVERIFY(CountNear(s, QRect(x2, y2, tw2, th2), 0x000000, 30) > 20);
+  }
+
+  // The generator reaches the banner through the engine's interface to the windows.
+  void search_banner_through_the_engine_interface() {
+    struct BoardUi : EngineUi {
+      Board* board = nullptr;
+      void ShowSearchBanner(std::int32_t games_screened) override { board->ShowSearchBanner(games_screened); }
+    } ui;
+    Board board;
+    ui.board = &board;
+    board.ApplyLayout();
+    board.DrawBoard();
+    const QImage before = board.view().surface().Image().copy();
+    InstallEngineUi(&ui);
+    Ui().ShowSearchBanner(3);
+    InstallEngineUi(nullptr);
+    QCOMPARE(QString::fromStdString(Msg), QString(" # of games screened: 3 "));
+    QVERIFY(board.view().surface().Image() != before);
   }
 
   void search_banner_stays_while_the_search_runs() {

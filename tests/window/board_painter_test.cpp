@@ -14,11 +14,7 @@
 namespace quill {
 namespace {
 
-using testing::Around;
-using testing::Candidates;
-using testing::CellRect;
-using testing::CountNear;
-using testing::Near;
+using namespace quill::testing;
 
 constexpr std::int32_t kRed = 0x0000FF;
 
@@ -62,12 +58,17 @@ class BoardPainterTest : public QObject {
     QTest::newRow("three, first quarter") << 0 << 3 << 1 << 3 << QPoint(14, 10) << quad;
     QTest::newRow("three, second quarter") << 0 << 3 << 2 << 5 << QPoint(43, 10) << quad;
     QTest::newRow("three, third quarter") << 0 << 3 << 3 << 7 << QPoint(14, 32) << quad;
+    QTest::newRow("four, first quarter") << 0 << 4 << 1 << 1 << QPoint(14, 10) << quad;
     QTest::newRow("four, fourth quarter") << 0 << 4 << 4 << 9 << QPoint(43, 32) << quad;
     QTest::newRow("five, digit 1") << 0 << 5 << 1 << 1 << QPoint(9, 7) << mark;
     QTest::newRow("nine, digit 5") << 0 << 9 << 5 << 5 << QPoint(29, 21) << mark;
     QTest::newRow("six, digit 9") << 0 << 6 << 6 << 9 << QPoint(48, 35) << mark;
+    QTest::newRow("seven, digit 3") << 0 << 7 << 2 << 3 << QPoint(48, 7) << mark;
+    QTest::newRow("eight, digit 7") << 0 << 8 << 6 << 7 << QPoint(9, 35) << mark;
     QTest::newRow("3 x 3, pair 1 top left") << 1 << 2 << 1 << 1 << QPoint(9, 7) << mark;
     QTest::newRow("3 x 3, pair 9 bottom right") << 1 << 2 << 2 << 9 << QPoint(48, 35) << mark;
+    QTest::newRow("3 x 3, three, digit 2") << 1 << 3 << 1 << 2 << QPoint(29, 7) << mark;
+    QTest::newRow("3 x 3, four, digit 6") << 1 << 4 << 4 << 6 << QPoint(48, 21) << mark;
     QTest::newRow("3 x 3, single still centred") << 1 << 1 << 1 << 4 << QPoint(29, 21) << digit;
   }
   void pencilmark_positions() {

@@ -101,6 +101,11 @@ int ShortestXYChain(int mode, int max_cells) {
   return plugins.shortest;
 }
 
+// Calling FindXYChains once per length walks every shorter chain again each
+// time: on the grids of top1465 stuck after every technique, where no length
+// has a find, that took 0.21 ms a hint on average and 24 ms at the slowest,
+// against 0.006 ms and 0.38 ms for the one probing walk
+// (XYChainsHint_* in bench/chains_bench.cpp).
 void FindShortestXYChains(int mode, int max_cells, std::int32_t& changed) {
   if (const int n = ShortestXYChain(mode, max_cells)) FindXYChains(mode, n, n, changed);
 }

@@ -1,8 +1,10 @@
 #include "engine/technique_table.h"
 
+#include "engine/chains/chains.h"
 #include "engine/eliminations.h"
 #include "engine/fish.h"
 #include "engine/intersections.h"
+#include "engine/options.h"
 #include "engine/singles.h"
 #include "engine/subsets.h"
 #include "engine/technique.h"
@@ -54,7 +56,32 @@ bool RunAlertTechnique(int n, int mode, std::int32_t& changed) {
       if (MsgWritten()) return true;
       FindFishInRows(mode, changed, FishSize(n));
       break;
-    default:
+    case kXYWing:
+      FindXYChains(mode, 3, 3, changed);
+      break;
+    case kRemotePairs:
+      FindRemotePairs(mode, changed);
+      break;
+    case kXYChains:
+      // Alerts take every chain at once; hints and explanations the shortest.
+      if (mode == kAlert)
+        FindXYChains(kAlert, 0, MaxXYLinks, changed);
+      else
+        FindShortestXYChains(mode, MaxXYLinks, changed);
+      break;
+    case kXYZWing:
+      FindHingeWings(mode, changed, 3);
+      break;
+    case kWXYZWing:
+      for (int size = 4; size <= 9; ++size) {
+        FindHingeWings(mode, changed, size);
+        if (MsgWritten()) return true;
+      }
+      break;
+    case kSinglesChains:
+      FindSinglesChains(mode, changed);
+      break;
+    default:  // technique 19 has no routine
       break;
   }
   return MsgWritten();
@@ -96,7 +123,25 @@ void RunSolverTechnique(int n, int solveMode, std::int32_t& changed) {
       FindFishInColumns(kApply, changed, FishSize(n));
       FindFishInRows(kApply, changed, FishSize(n));
       break;
-    default:
+    case kXYWing:
+      FindXYChains(kApply, 3, 3, changed);
+      break;
+    case kRemotePairs:
+      FindRemotePairs(kApply, changed);
+      break;
+    case kXYChains:
+      FindXYChains(kApply, 0, MaxXYLinks, changed);
+      break;
+    case kXYZWing:
+      FindHingeWings(kApply, changed, 3);
+      break;
+    case kWXYZWing:
+      for (int size = 4; size <= 9 && !changed; ++size) FindHingeWings(kApply, changed, size);
+      break;
+    case kSinglesChains:
+      FindSinglesChains(kApply, changed);
+      break;
+    default:  // technique 19 has no routine
       break;
   }
 }

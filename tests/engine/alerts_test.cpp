@@ -11,6 +11,21 @@ namespace {
 
 using namespace testing;  // NOLINT: the case helpers
 
+// Open cells keep only the digits no given among their peers holds, so no
+// candidate conflicts with a given.
+void ClearGivenDigitsFromPeers() {
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) {
+      if (!(Grid[c][r] & CellGiven)) continue;
+      const CellWord digit = Grid[c][r] & CellCandidates;
+      for (int c2 = 1; c2 <= 9; ++c2)
+        for (int r2 = 1; r2 <= 9; ++r2) {
+          const bool peer = c2 == c || r2 == r || (BoxStart[c2] == BoxStart[c] && BoxStart[r2] == BoxStart[r]);
+          if (peer && !(Grid[c2][r2] & CellGiven)) Grid[c2][r2] &= ~digit;
+        }
+    }
+}
+
 // Digit 1 placed at [B2], [C8], [E4] and [H6]: [A5] is a hidden single.
 void HiddenOneAtA5() {
   Given(2, 2, 1);
@@ -18,6 +33,7 @@ void HiddenOneAtA5() {
   Given(5, 4, 1);
   Given(8, 6, 1);
   FillOpen();
+  ClearGivenDigitsFromPeers();
 }
 
 class AlertsTest : public ::testing::Test {

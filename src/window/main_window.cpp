@@ -110,6 +110,7 @@ frmMain::frmMain(StartOptions options) : options_(std::move(options)), board_(nu
   connect(&win_timer_, &QTimer::timeout, this, &frmMain::tmrGameWon_Timer);
 
   BuildMenus();
+  ConnectPlay();
   InstallEngineUi(this);
   Form_Load();
 }
@@ -146,7 +147,12 @@ QMenu* frmMain::AddMenu(QMenuBar* bar, QMenu* parent, const std::string& name, c
 
 void frmMain::GuardMenu(QMenu* menu) {
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-    if (!BusyGuard()) QTimer::singleShot(0, menu, &QMenu::close);
+    if (!BusyGuard()) {
+      QTimer::singleShot(0, menu, &QMenu::close);
+      return;
+    }
+    const auto opener = menu_openers_.find(menu);
+    if (opener != menu_openers_.end()) opener->second();
   });
 }
 
@@ -401,10 +407,6 @@ void frmMain::SaveSettings() {
     RecordError(error, 75, "Form Main Form_Unload");
 }
 
-void frmMain::UpdateToolbarTips() {
-  for (int i = 0; i <= 11; ++i) tool_buttons_[i]->setToolTip({});
-}
-
 // -- layout, drawing and the margin texts -----------------------------------
 
 void frmMain::LayoutBoard() {
@@ -512,6 +514,7 @@ void frmMain::QueryStopSearch() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (PlayEvent(watched, event)) return true;
   // While a search runs, a click on the menu bar only offers the stop prompt.
   if ((watched == menuBar() || watched == time_bar_) && event->type() == QEvent::MouseButtonPress &&
       Searching != 0) {

@@ -78,6 +78,8 @@ void frmMain::ConnectPlay() {
     tool_buttons_[i]->setMouseTracking(true);  // the auto-scroll follows the pointer
   }
   ShowToolMode();
+  // Checked at design; the settings file, when read, sets them again.
+  for (const char* name : {"mnuViewToolBar", "mnuViewToolTips", "mnuViewCoordinates"}) Action(name)->setChecked(true);
 
   auto on = [this](const std::string& name, auto handler) {
     QAction* item = Action(name);

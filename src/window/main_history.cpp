@@ -20,16 +20,11 @@ constexpr int kSnapshotSlot = 101;
 
 }  // namespace
 
-void frmMain::mnuUndo_Click() {
-  if (!BusyGuard() || !StepHistory(true)) return;
-  CountGivens();
-  RateGame();
-  ListSolutionsAgain();
-  CloseKeyChange();
-}
+void frmMain::mnuUndo_Click() { ShowHistoryStep(true); }
+void frmMain::mnuReDo_Click() { ShowHistoryStep(false); }
 
-void frmMain::mnuReDo_Click() {
-  if (!BusyGuard() || !StepHistory(false)) return;
+void frmMain::ShowHistoryStep(bool older) {
+  if (!BusyGuard() || !StepHistory(older)) return;
   CountGivens();
   RateGame();
   ListSolutionsAgain();

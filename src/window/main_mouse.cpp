@@ -49,12 +49,7 @@ void frmMain::RightClickCell(int column, int row, double x, double y) {
         changed = true;
       }
     }
-  if (changed) {
-    PushUndoState();
-    CheckAlerts(1);
-    if (IsGridSolved()) RecordGameWon();
-  }
-  DrawBoard();
+  CloseMouseChange(changed);
 }
 
 void frmMain::picBoard_DblClick() {
@@ -72,7 +67,11 @@ void frmMain::picBoard_DblClick() {
         counted = true;
       }
     }
-  if (counted) {
+  CloseMouseChange(counted);
+}
+
+void frmMain::CloseMouseChange(bool changed) {
+  if (changed) {
     PushUndoState();
     CheckAlerts(1);
     if (IsGridSolved()) RecordGameWon();

@@ -165,6 +165,8 @@ class frmMain : public QMainWindow, public EngineUi {
   bool MoveConfigureMarginBar(int value);
   void CloseKeyChange();
   void CloseToolbarChange(bool changed);
+  void CloseMouseChange(bool changed);
+  void ShowHistoryStep(bool older);
   void FocusBoard();
   void MoveCursor(int key_code, int shift);
   void ChangeCandidates(bool insert, int shift);

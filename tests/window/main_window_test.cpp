@@ -100,11 +100,17 @@ class MainWindowTest : public QObject {
     options.plain_random = [] { return 0.25; };
     frmMain w(options);
     bool shown = false;
-    QTimer::singleShot(50, [&shown] {
+    // Looks for the box until it is up: a slow start (sanitizers) shows it late.
+    QTimer look;
+    look.setInterval(50);
+    QObject::connect(&look, &QTimer::timeout, [&shown, &look] {
       QWidget* box = QApplication::activeModalWidget();
-      shown = box && box->windowTitle() == "About Quillmere";
-      if (box) QTest::keyClick(box, Qt::Key_Escape);
+      if (!box) return;
+      look.stop();
+      shown = box->windowTitle() == "About Quillmere";
+      QTest::keyClick(box, Qt::Key_Escape);
     });
+    look.start();
     w.ShowAtStart();
     QVERIFY(shown);
     QVERIFY(w.isVisible());

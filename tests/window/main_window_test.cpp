@@ -132,11 +132,16 @@ class MainWindowTest : public QObject {
     options.plain_random = [] { return 0.25; };
     frmMain w(options);
     bool shown = false;
-    QTimer::singleShot(50, [&shown] {
+    // Wait for the box to open, however long the start-up takes.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&shown, &poll] {
       QWidget* box = QApplication::activeModalWidget();
-      shown = box && box->windowTitle() == "About Quillmere";
-      if (box) QTest::keyClick(box, Qt::Key_Escape);
+      if (!box) return;
+      poll.stop();
+      shown = box->windowTitle() == "About Quillmere";
+      QTest::keyClick(box, Qt::Key_Escape);
     });
+    poll.start(20);
     w.ShowAtStart();
     QVERIFY(shown);
     QVERIFY(w.isVisible());

@@ -32,12 +32,6 @@ bool HasEmptyCell() {
   return false;
 }
 
-// The solutions window's count label for a count of 1 or more.
-std::string CountCaption(int count) {
-  if (count > kMaxListed) return "More than 25 solutions";
-  return std::to_string(count) + (count == 1 ? " solution" : " solutions");
-}
-
 void AppendSolution() {
   for (int r = 1; r <= 9; ++r)
     for (int c = 1; c <= 9; ++c) {
@@ -61,6 +55,12 @@ struct GuessStack {
 };
 
 }  // namespace
+
+std::string SolutionsCountCaption(std::int32_t count) {
+  if (count <= 0) return "No solutions";
+  if (count > kMaxListed) return "More than 25 solutions";
+  return std::to_string(count) + (count == 1 ? " solution" : " solutions");
+}
 
 // Passes of the techniques of SolveMask level by level, where the first
 // technique that changes the grid starts the next pass; then, with bit 30 of
@@ -118,7 +118,7 @@ std::int32_t SolveGrid(int mode) {
             return finish(0);
           }
           if (mode == kSolveList) {
-            Ui().SetSolutionsCountCaption(CountCaption(SolutionCount));
+            Ui().SetSolutionsCountCaption(SolutionsCountCaption(SolutionCount));
             if (SolutionCount > kMaxListed) {
               RestoreCells(kSolverBackupSlot);
               return finish(0);

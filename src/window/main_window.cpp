@@ -26,6 +26,7 @@
 #include "engine/solver.h"
 #include "engine/technique.h"
 #include "engine/util.h"
+#include "game/dialog_state.h"
 #include "game/game_state.h"
 #include "game/last_error.h"
 #include "game/random_seed.h"
@@ -48,7 +49,6 @@ namespace quill {
 // The printer's printable page in inches, read once at start-up; 0 without a printer.
 double PrintableWidth = 0;
 double PrintableHeight = 0;
-std::string FileDialogFolder;
 
 namespace {
 
@@ -276,7 +276,7 @@ void frmMain::Form_Load() {
     AppFolder = options_.program_folder;
     if (AppFolder.empty() || AppFolder.back() != '/') AppFolder += '/';
   });
-  Trapped([] { FileDialogFolder = AppFolder; });
+  Trapped([] { SetDialogStateStartValues(AppFolder); });
   Trapped([] {
     const QDate today = QDate::currentDate();
     const float seconds = QTime::currentTime().msecsSinceStartOfDay() / 1000.0f;

@@ -23,6 +23,10 @@ struct CellRef {
   friend constexpr bool operator==(CellRef, CellRef) = default;
 };
 
+constexpr CellRef MakeCell(int column, int row) {
+  return {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)};
+}
+
 enum class UnitKind { kColumn, kRow, kBox };
 
 inline constexpr int kUnitCount = 27;

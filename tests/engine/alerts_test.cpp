@@ -11,15 +11,6 @@ namespace {
 
 using namespace testing;  // NOLINT: the case helpers
 
-// Digit 1 placed at [B2], [C8], [E4] and [H6]: [A5] is a hidden single.
-void HiddenOneAtA5() {
-  Given(2, 2, 1);
-  Given(3, 8, 1);
-  Given(5, 4, 1);
-  Given(8, 6, 1);
-  FillOpen();
-}
-
 class AlertsTest : public ::testing::Test {
  protected:
   void SetUp() override {

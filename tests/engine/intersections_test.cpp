@@ -61,13 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ExplainNoTarget", ColumnBox, kExplain, {9, 9}, kMsgBefore, kTitleBefore, {}, {}},
         TextCase{"EmptyCellStopsItsColumn", ColumnBoxWithEmptyCell, kHint3, {}, Appended(kColumnBoxFromB),
                  "Conflict with column/box intersection", {{2, 5}}, UnitCells({ColumnUnit(2), BoxUnit(1, 4)})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
-class IntersectionsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngineState(); }
-  std::int32_t changed = 0;
-};
+using IntersectionsTest = TechniqueTest;
 
 TEST_F(IntersectionsTest, RemovesTheDigitFromTheOtherUnit) {
   ColumnBox();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/grid.h"
@@ -89,6 +90,16 @@ inline int DigitOf(CellWord single) { return __builtin_ctz(static_cast<unsigned>
 inline bool IsPlaced(CellWord word) {
   const CellWord c = word & CellCandidates;
   return c && !(c & (c - 1));
+}
+
+// Four cell words side by side, such as rows 1-4 or 5-8 of one column (SSE2
+// on x86-64; GCC and clang lower it to plain code elsewhere).
+typedef CellWord Words4 __attribute__((vector_size(16)));
+
+inline Words4 LoadWords4(const CellWord* words) {
+  Words4 v;
+  std::memcpy(&v, words, sizeof v);
+  return v;
 }
 
 // How often the digits occur in each unit [0..26]: `once` the digits held by

@@ -134,12 +134,14 @@ void FindHiddenSinglesInMarks(int mode, std::int32_t& changed) {
   // stay as they are while it is scanned; they are worked out again after a
   // find for the later digits.
   UnitDigitCounts counts;
-  CellWord lone[kUnitCount];  // the digits held by one non-given cell of a unit without a given holding them
+  CellWord placed[kUnitCount];
+  CellWord lone[kUnitCount];  // digits held by one cell of a unit, not placed there, no given holding them
   CellWord any = 0;
   const auto count = [&] {
     counts.Of(Grid);
+    PlacedUnions(placed);
     any = 0;
-    for (int u = 0; u < kUnitCount; ++u) any |= lone[u] = counts.Exactly1(u) & ~givens[u];
+    for (int u = 0; u < kUnitCount; ++u) any |= lone[u] = counts.Exactly1(u) & ~givens[u] & ~placed[u];
   };
   count();
   for (int n = 1; n <= 9; ++n) {

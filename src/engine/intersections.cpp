@@ -61,9 +61,12 @@ class IntersectionScan {
  private:
   bool Lines(UnitKind kind);
   bool Boxes();
-  // The cells of a unit holding the digit, also listed in FoundCol/FoundRow;
-  // false when an empty cell or a fourth cell holding it ends the work on it.
-  bool List(int unit, Pattern& pattern) const;
+  // The walk positions of a unit's cells holding the digit; 0 when an empty
+  // cell or a fourth cell holding it ends the work on the unit.
+  unsigned Room(int unit) const;
+  // Those cells, also listed in FoundCol/FoundRow. Only a unit whose other
+  // unit holds the digit outside the pattern gets this far.
+  Pattern Listed(int unit, unsigned room) const;
   bool Holds(int unit, unsigned places) const { return places_.at[unit][digit_] & places; }
   bool Examine(CellRef target, Case kind, bool single_form, const Pattern& pattern, int unit_a, int unit_b);
 
@@ -74,16 +77,20 @@ class IntersectionScan {
   CellWord bit_ = 0;
 };
 
-bool IntersectionScan::List(int unit, Pattern& pattern) const {
-  unsigned m = places_.at[unit][digit_];
-  if (places_.empty[unit] || !m || NineBitCounts.count[m] > 3) return false;
-  for (; m; m &= m - 1) {
-    const CellRef cell = Units.unit[unit][__builtin_ctz(m)];
+unsigned IntersectionScan::Room(int unit) const {
+  const unsigned m = places_.at[unit][digit_];
+  return places_.empty[unit] || NineBitCounts.count[m] > 3 ? 0 : m;
+}
+
+Pattern IntersectionScan::Listed(int unit, unsigned room) const {
+  Pattern pattern;
+  for (; room; room &= room - 1) {
+    const CellRef cell = Units.unit[unit][__builtin_ctz(room)];
     pattern.cells[pattern.count++] = cell;
     FoundCol[pattern.count] = cell.column;
     FoundRow[pattern.count] = cell.row;
   }
-  return true;
+  return pattern;
 }
 
 bool IntersectionScan::Examine(CellRef target, Case kind, bool single_form, const Pattern& pattern, int unit_a,
@@ -125,55 +132,58 @@ bool IntersectionScan::Lines(UnitKind kind) {
   const int along = columns ? 0 : 1;  // index into Units.units/place of the line's own kind
   for (int i = 1; i <= 9; ++i) {
     const int line = columns ? ColumnUnit(i) : RowUnit(i);
-    Pattern p;
-    if (!List(line, p)) continue;
-    const CellRef s1 = p.cells[0], sn = p.cells[p.count - 1];
-    if (p.count == 1) {
-      const int cross = Units.units[s1.column][s1.row][1 - along];
-      if (Holds(cross, ~(1u << Units.place[s1.column][s1.row][1 - along])))
-        for (const CellRef cell : Units.unit[cross])
-          if (!(cell == s1) && Examine(cell, single_case, true, p, line, cross)) return true;
-    }
+    const unsigned room = Room(line);
+    if (!room) continue;
+    const CellRef s1 = Units.unit[line][__builtin_ctz(room)];
+    const CellRef sn = Units.unit[line][31 - __builtin_clz(room)];
+    const int cross = Units.units[s1.column][s1.row][1 - along];
+    const bool cross_targets = !(room & (room - 1)) && Holds(cross, ~(1u << Units.place[s1.column][s1.row][1 - along]));
     const int box = BoxUnit(s1.column, s1.row);
-    if (box != BoxUnit(sn.column, sn.row)) continue;
     const int offset = columns ? (s1.column - 1) % 3 : (s1.row - 1) % 3;
-    if (!Holds(box, ~(columns ? BoxColumnPlaces(offset) : BoxRowPlaces(offset)))) continue;
-    for (const CellRef cell : Units.unit[box])
-      if (Units.units[cell.column][cell.row][along] != line && Examine(cell, box_case, false, p, line, box))
-        return true;
+    const bool box_targets = box == BoxUnit(sn.column, sn.row) &&
+                             Holds(box, ~(columns ? BoxColumnPlaces(offset) : BoxRowPlaces(offset)));
+    if (!cross_targets && !box_targets) continue;
+    const Pattern p = Listed(line, room);
+    if (cross_targets)
+      for (const CellRef cell : Units.unit[cross])
+        if (!(cell == s1) && Examine(cell, single_case, true, p, line, cross)) return true;
+    if (box_targets)
+      for (const CellRef cell : Units.unit[box])
+        if (Units.units[cell.column][cell.row][along] != line && Examine(cell, box_case, false, p, line, box))
+          return true;
   }
   return false;
 }
 
-// Box/column and box/row: the digit's room in a box is one cell, or cells of
-// one column or one row of it.
 bool IntersectionScan::Boxes() {
   for (int b = 18; b < kUnitCount; ++b) {
-    Pattern p;
-    if (!List(b, p)) continue;
-    unsigned columns = 0, rows = 0;
-    for (int k = 0; k < p.count; ++k) {
-      columns |= 1u << p.cells[k].column;
-      rows |= 1u << p.cells[k].row;
-    }
-    const bool one_column = !(columns & (columns - 1)), one_row = !(rows & (rows - 1));
+    const unsigned room = Room(b);
+    if (!room) continue;
+    const int first = __builtin_ctz(room);
+    const bool one_column = !(room & ~BoxColumnPlaces(first / 3));
+    const bool one_row = !(room & ~BoxRowPlaces(first % 3));
     if (!one_column && !one_row) continue;
-    const CellRef s1 = p.cells[0];
+    const CellRef s1 = Units.unit[b][first];
     const int lc = one_column ? s1.column : 0;
     const int lr = one_row ? s1.row : 0;
-    const CellRef first = Units.unit[b][0];
-    if (p.count == 1 && (Holds(ColumnUnit(lc), ~(1u << (lr - 1))) || Holds(RowUnit(lr), ~(1u << (lc - 1))))) {
+    const CellRef corner = Units.unit[b][0];
+    const bool single_targets =
+        lc && lr && (Holds(ColumnUnit(lc), ~(1u << (lr - 1))) || Holds(RowUnit(lr), ~(1u << (lc - 1))));
+    const int line = lc ? ColumnUnit(lc) : RowUnit(lr);
+    const bool line_targets = Holds(line, ~(7u << ((lc ? corner.row : corner.column) - 1)));
+    if (!single_targets && !line_targets) continue;
+    const Pattern p = Listed(b, room);
+    if (single_targets) {
       for (int i = 1; i <= 9; ++i) {
         if (i != lr && Examine(MakeCell(lc, i), kBoxColumn, true, p, b, ColumnUnit(lc))) return true;
         if (i != lc && Examine(MakeCell(i, lr), kBoxRow, true, p, b, RowUnit(lr))) return true;
       }
     }
-    const int line = lc ? ColumnUnit(lc) : RowUnit(lr);
-    if (!Holds(line, ~(7u << ((lc ? first.row : first.column) - 1)))) continue;
-    for (const CellRef cell : Units.unit[line])
-      if (Units.units[cell.column][cell.row][2] != b &&
-          Examine(cell, lc ? kBoxColumn : kBoxRow, false, p, b, line))
-        return true;
+    if (line_targets)
+      for (const CellRef cell : Units.unit[line])
+        if (Units.units[cell.column][cell.row][2] != b &&
+            Examine(cell, lc ? kBoxColumn : kBoxRow, false, p, b, line))
+          return true;
   }
   return false;
 }

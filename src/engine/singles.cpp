@@ -7,16 +7,41 @@
 namespace quill {
 namespace {
 
-// The union of the placed values of each unit, [0..26] by unit number.
+constexpr Words4 kCandidates4 = {CellCandidates, CellCandidates, CellCandidates, CellCandidates};
+constexpr Words4 kNone4 = {0, 0, 0, 0};
+
+// The lanes holding exactly one candidate keep it; the others become 0.
+Words4 SingleValues(Words4 words) {
+  const Words4 m = words & kCandidates4;
+  return m & ((m & (m - 1)) == kNone4);
+}
+
+// The union of the placed values of each unit, [0..26] by unit number, four
+// rows at a time.
 void PlacedUnions(CellWord (&placed)[kUnitCount]) {
-  for (CellWord& values : placed) values = 0;
-  for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 9; ++r) {
-      const CellWord word = CandidatesOf(Grid[c][r]);
-      if (!word || (word & (word - 1))) continue;
-      for (const int u : Units.units[c][r]) placed[u] |= word;
+  Words4 rows_a = kNone4, rows_b = kNone4;
+  CellWord row9 = 0;
+  for (int band = 0; band < 3; ++band) {
+    CellWord box[3] = {};
+    for (int c = 3 * band + 1; c <= 3 * band + 3; ++c) {
+      const Words4 a = SingleValues(LoadWords4(&Grid[c][1])), b = SingleValues(LoadWords4(&Grid[c][5]));
+      const CellWord nine = SingleValues(Words4{Grid[c][9], 0, 0, 0})[0];
+      rows_a |= a;
+      rows_b |= b;
+      row9 |= nine;
+      const CellWord top = a[0] | a[1] | a[2], middle = a[3] | b[0] | b[1], bottom = b[2] | b[3] | nine;
+      placed[ColumnUnit(c)] = top | middle | bottom;
+      box[0] |= top;
+      box[1] |= middle;
+      box[2] |= bottom;
     }
+    for (int third = 0; third < 3; ++third) placed[18 + 3 * band + third] = box[third];
   }
+  for (int i = 0; i < 4; ++i) {
+    placed[RowUnit(1 + i)] = rows_a[i];
+    placed[RowUnit(5 + i)] = rows_b[i];
+  }
+  placed[RowUnit(9)] = row9;
 }
 
 }  // namespace
@@ -89,10 +114,13 @@ void FindHiddenSingles(int mode, std::int32_t& changed) {
   // Derived candidates of the unplaced cells; placed cells hold none here,
   // since a value placed in a unit is no derived candidate of its other cells.
   CellWord derived[10][10] = {};
-  for (const CellRef cell : Units.order) {
-    if (IsPlaced(At(cell))) continue;
-    const auto& units = Units.units[cell.column][cell.row];
-    derived[cell.column][cell.row] = ~(placed[units[0]] | placed[units[1]] | placed[units[2]]) & CellCandidates;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      const CellWord word = CandidatesOf(Grid[c][r]);
+      if (word && !(word & (word - 1))) continue;
+      const auto& units = Units.units[c][r];
+      derived[c][r] = ~(placed[units[0]] | placed[units[1]] | placed[units[2]]) & CellCandidates;
+    }
   }
   UnitDigitCounts counts;
   counts.Of(derived);

@@ -27,9 +27,15 @@ namespace {
 constexpr int kMaxListed = 25;
 
 bool HasEmptyCell() {
-  for (const CellRef cell : Units.order)
-    if (!CandidatesOf(At(cell))) return true;
-  return false;
+  const Words4 candidates = {CellCandidates, CellCandidates, CellCandidates, CellCandidates};
+  const Words4 none = {0, 0, 0, 0};
+  Words4 empty = none;
+  CellWord nine = CellCandidates;
+  for (int c = 1; c <= 9; ++c) {
+    empty |= ((LoadWords4(&Grid[c][1]) & candidates) == none) | ((LoadWords4(&Grid[c][5]) & candidates) == none);
+    nine &= Grid[c][9] & CellCandidates ? CellCandidates : 0;
+  }
+  return (empty[0] | empty[1] | empty[2] | empty[3]) || !nine;
 }
 
 // The solutions window's count label for a count of 1 or more.

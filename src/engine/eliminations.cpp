@@ -25,25 +25,22 @@ void EliminateSingles(int mode, std::int32_t& changed) {
     rows_a[i] = counts.twice[RowUnit(1 + i)];
     rows_b[i] = counts.twice[RowUnit(5 + i)];
   }
-  const Words4 candidates = {CellCandidates, CellCandidates, CellCandidates, CellCandidates};
-  const Words4 none = {0, 0, 0, 0};
   for (int c = 1; c <= 9; ++c) {
-    const int b0 = BoxUnit(c, 1);
     const CellWord col = counts.twice[ColumnUnit(c)];
-    const Words4 shared_a = rows_a | col | Words4{counts.twice[b0], counts.twice[b0], counts.twice[b0], counts.twice[b0 + 1]};
-    const Words4 shared_b =
-        rows_b | col | Words4{counts.twice[b0 + 1], counts.twice[b0 + 1], counts.twice[b0 + 2], counts.twice[b0 + 2]};
-    const CellWord shared_9 = counts.twice[RowUnit(9)] | col | counts.twice[b0 + 2];
+    const CellWord top = counts.twice[BoxUnit(c, 1)], middle = counts.twice[BoxUnit(c, 4)],
+                   bottom = counts.twice[BoxUnit(c, 7)];
+    const Words4 shared_a = rows_a | col | Words4{top, top, top, middle};
+    const Words4 shared_b = rows_b | col | Words4{middle, middle, bottom, bottom};
+    const CellWord shared_9 = counts.twice[RowUnit(9)] | col | bottom;
     // Rows of column c whose cell holds one candidate that a unit of it shares,
     // worked out again after every cell the walk uses, since that can leave
     // later cells of the column with one candidate.
     const auto rows_to_use = [&] {
-      const Words4 a = LoadWords4(&Grid[c][1]) & candidates, b = LoadWords4(&Grid[c][5]) & candidates;
-      const Words4 hit_a = (a & shared_a) & ((a & (a - 1)) == none) & (a != none);
-      const Words4 hit_b = (b & shared_b) & ((b & (b - 1)) == none) & (b != none);
+      const Words4 hit_a = SingleValues(LoadWords4(&Grid[c][1])) & shared_a;
+      const Words4 hit_b = SingleValues(LoadWords4(&Grid[c][5])) & shared_b;
       const CellWord nine = CandidatesOf(Grid[c][9]);
-      const Words4 bits = ((hit_a != none) & Words4{1 << 1, 1 << 2, 1 << 3, 1 << 4}) |
-                          ((hit_b != none) & Words4{1 << 5, 1 << 6, 1 << 7, 1 << 8});
+      const Words4 bits = ((hit_a != kNone4) & Words4{1 << 1, 1 << 2, 1 << 3, 1 << 4}) |
+                          ((hit_b != kNone4) & Words4{1 << 5, 1 << 6, 1 << 7, 1 << 8});
       const bool nine_hit = nine && !(nine & (nine - 1)) && (nine & shared_9);
       return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3] | (nine_hit ? 1 << 9 : 0));
     };

@@ -7,15 +7,6 @@
 namespace quill {
 namespace {
 
-constexpr Words4 kCandidates4 = {CellCandidates, CellCandidates, CellCandidates, CellCandidates};
-constexpr Words4 kNone4 = {0, 0, 0, 0};
-
-// The lanes holding exactly one candidate keep it; the others become 0.
-Words4 SingleValues(Words4 words) {
-  const Words4 m = words & kCandidates4;
-  return m & ((m & (m - 1)) == kNone4);
-}
-
 // The union of the placed values of each unit, [0..26] by unit number, four
 // rows at a time.
 void PlacedUnions(CellWord (&placed)[kUnitCount]) {

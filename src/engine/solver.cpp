@@ -27,12 +27,10 @@ namespace {
 constexpr int kMaxListed = 25;
 
 bool HasEmptyCell() {
-  const Words4 candidates = {CellCandidates, CellCandidates, CellCandidates, CellCandidates};
-  const Words4 none = {0, 0, 0, 0};
-  Words4 empty = none;
+  Words4 empty = kNone4;
   CellWord nine = CellCandidates;
   for (int c = 1; c <= 9; ++c) {
-    empty |= ((LoadWords4(&Grid[c][1]) & candidates) == none) | ((LoadWords4(&Grid[c][5]) & candidates) == none);
+    empty |= ((LoadWords4(&Grid[c][1]) & kCandidates4) == kNone4) | ((LoadWords4(&Grid[c][5]) & kCandidates4) == kNone4);
     nine &= Grid[c][9] & CellCandidates ? CellCandidates : 0;
   }
   return (empty[0] | empty[1] | empty[2] | empty[3]) || !nine;

@@ -101,6 +101,14 @@ inline Words4 LoadWords4(const CellWord* words) {
   std::memcpy(&v, words, sizeof v);
   return v;
 }
+inline constexpr Words4 kCandidates4 = {CellCandidates, CellCandidates, CellCandidates, CellCandidates};
+inline constexpr Words4 kNone4 = {0, 0, 0, 0};
+
+// The lanes holding exactly one candidate keep it; the others become 0.
+inline Words4 SingleValues(Words4 words) {
+  const Words4 m = words & kCandidates4;
+  return m & ((m & (m - 1)) == kNone4);
+}
 
 // How often the digits occur in each unit [0..26]: `once` the digits held by
 // at least one cell, `twice` those held by two or more. `Of` works on any

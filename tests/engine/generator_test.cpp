@@ -99,6 +99,9 @@ class GeneratorTest : public ::testing::Test {
     EXPECT_EQ(testing::BruteForce::Count(givens, 2), 1) << givens;
     EXPECT_TRUE(IsValidSolution(Solution())) << Solution();
     EXPECT_TRUE(ChosenLevels & Pow2[Rating]) << "rating " << Rating;
+    std::int32_t levels = 0;
+    for (int level = 1; level <= Rating; ++level) levels |= LevelMask[level];
+    EXPECT_EQ(levels & LevelMask[6] & ~UsedMask, 0) << "a required technique was not used";
     EXPECT_EQ(SearchKind, 0);
   }
 
@@ -175,12 +178,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
                          });
 
 TEST_F(GeneratorTest, RequiredTechniquesOfTheLevelAreUsed) {
-  ChosenLevels = Pow2[2];
-  LevelMask[6] = Pow2[kIntersections];
-  init_genrand(99);
-  ASSERT_EQ(GenerateNewGame(), -1);
-  ExpectFinishedPuzzle(RevealPattern);
-  EXPECT_TRUE(UsedMask & Pow2[kIntersections]);
+  ChosenLevels = Pow2[2] | Pow2[3];
+  LevelMask[6] = Pow2[kIntersections] | Pow2[kNakedPairs];
+  for (std::uint32_t seed : {99u, 100u}) {
+    init_genrand(seed);
+    ASSERT_EQ(GenerateNewGame(), -1);
+    ExpectFinishedPuzzle(RevealPattern);
+    EXPECT_TRUE(UsedMask & Pow2[kIntersections]);
+    EXPECT_TRUE(UsedMask & Pow2[kNakedPairs]);
+  }
 }
 
 TEST_F(GeneratorTest, RequiredTechniqueAboveTheRatingIsNotDemanded) {
@@ -271,6 +277,45 @@ TEST_F(GeneratorTest, RemoveGivensDecidesEveryCellOnce) {
     }
   EXPECT_EQ(testing::BruteForce::Count(Givens(), 2), 1);
   EXPECT_TRUE(FollowsPattern(1));
+}
+
+// The cells removed when the first uniqueness test starts: the free removals
+// of the pattern plus the first group.
+int removedAtFirstTest;
+void CountRemovedAndStop() {
+  if (removedAtFirstTest < 0) {
+    removedAtFirstTest = 0;
+    for (int c = 1; c <= 9; ++c)
+      for (int r = 1; r <= 9; ++r) removedAtFirstTest += !(Grid[c][r] & CellGiven);
+  }
+  Searching = 0;
+}
+
+struct FreeRemovalCase {
+  int pattern;
+  std::set<int> removed;  // the possible counts
+};
+
+TEST_F(GeneratorTest, FreeRemovalsBeforeTheFirstTest) {
+  const FreeRemovalCase cases[] = {
+      {0, {4}},        // three free cells, then one
+      {1, {3, 4, 5}},  // a pair (or the centre and a pair), then a group of one or two
+      {2, {3, 4, 5}},  {4, {3, 4, 5}},
+      {6, {6}},        // a row of three, then another
+      {3, {1, 2, 4}},  // no free removals: the first group alone
+      {5, {1, 2, 4}},  {7, {9}},       {9, {1, 4}},
+  };
+  ui.on_do_events = &CountRemovedAndStop;
+  for (const FreeRemovalCase& fc : cases)
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+      RevealPattern = fc.pattern;
+      init_genrand(seed);
+      MakeRandomSolution();
+      removedAtFirstTest = -1;
+      EXPECT_EQ(RemoveGivens(), 0);
+      EXPECT_TRUE(fc.removed.count(removedAtFirstTest))
+          << "pattern " << fc.pattern << " seed " << seed << ": " << removedAtFirstTest;
+    }
 }
 
 // Groups are closed: every member of a group has that same group, of the

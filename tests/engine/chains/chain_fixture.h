@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "engine/grid.h"
@@ -27,6 +29,24 @@ inline void FillGrid(const std::string& digits) {
 }
 
 inline void Put(int column, int row, const std::string& digits) { Grid[column][row] = Digits(digits); }
+
+// Every cell holds `fill`, then the cells of `cells` theirs: "A1=123 B4=12",
+// a cell named as the texts name it ("[A1]" column A, row 1); "!" before a
+// name makes it a given.
+inline void Board(const std::string& fill, const std::string& cells) {
+  FillGrid(fill);
+  std::size_t i = 0;
+  while (i < cells.size()) {
+    const bool given = cells[i] == '!';
+    if (given) ++i;
+    const int column = cells[i] == 'J' ? 9 : cells[i] - 'A' + 1;
+    const int row = cells[i + 1] - '0';
+    const std::size_t end = std::min(cells.find(' ', i), cells.size());
+    Put(column, row, cells.substr(i + 3, end - i - 3));
+    if (given) Grid[column][row] |= CellGiven;
+    i = end + 1;
+  }
+}
 
 // Fixtures with one find each. In every one the other cells hold no digit
 // of the pattern, so nothing else has a find of that technique.
@@ -117,6 +137,22 @@ inline std::string Lines(std::string text) {
     if (ch == CR) ch = '|';
   return text;
 }
+
+// What an explanation leaves behind, as text: the selected cells, MsgTitle,
+// Msg (CR as "|"), ChainRecord and the cells with highlights A and B.
+struct Explanation {
+  std::string selected, title, msg, recorded, highlight_a, highlight_b;
+
+  static Explanation Now() {
+    return {CellsWith(CellSelected), MsgTitle,  Lines(Msg), Recorded(), CellsWith(CellHighlightA),
+            CellsWith(CellHighlightB)};
+  }
+  bool operator==(const Explanation&) const = default;
+  friend void PrintTo(const Explanation& e, std::ostream* os) {
+    *os << "\n  selected " << e.selected << "\n  title " << e.title << "\n  msg " << e.msg << "\n  recorded "
+        << e.recorded << "\n  A " << e.highlight_a << "\n  B " << e.highlight_b;
+  }
+};
 
 // Start state: the grid model, cell names "[C7]" style, every chain limit 81.
 class ChainTest : public ::testing::Test {

@@ -8,6 +8,7 @@ namespace {
 
 using testing::CellsWith;
 using testing::Digits;
+using testing::Explanation;
 using testing::FillGrid;
 using testing::FourCellRemotePair;
 using testing::Lines;
@@ -42,14 +43,11 @@ TEST_F(RemotePairsTest, TwoCellsInARowAndBoxClearBoth) {
 TEST_F(RemotePairsTest, AFourCellChainIsCheckedAgainstItsEnds) {
   FourCellRemotePair("125");
   Run(kHint3);
-  EXPECT_EQ(CellsWith(CellSelected), "[H1]");
-  EXPECT_EQ(MsgTitle, "Conflict with remote pair");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [H1] contains a 1 and a 2 which conflicts with the following chain of remote pairs:|"
-            "  [A1]  [A4]  [C5]  [H5]");
-  EXPECT_EQ(Recorded(), "4 0:[A1][A4][C5][H5]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A1][C5]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[A4][H5]");
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[H1]", "Conflict with remote pair",
+                         "Cell [H1] contains a 1 and a 2 which conflicts with the following chain of remote pairs:|"
+                         "  [A1]  [A4]  [C5]  [H5]",
+                         "4 0:[A1][A4][C5][H5]", "[A4][H5]", "[A1][C5]"}));
 }
 
 TEST_F(RemotePairsTest, ApplyRemovesBothDigitsFromATarget) {

@@ -11,6 +11,7 @@ namespace {
 
 using testing::CellsWith;
 using testing::Digits;
+using testing::Explanation;
 using testing::FillGrid;
 using testing::Lines;
 using testing::Put;
@@ -35,14 +36,11 @@ class XYChainsTest : public testing::ChainTest {
 TEST_F(XYChainsTest, HintThreeExplainsTheWingsFirstTarget) {
   XYWing();
   FindXYChains(kHint3, 3, 3, changed);
-  EXPECT_EQ(CellsWith(CellSelected), "[E1]");
-  EXPECT_EQ(MsgTitle, "Conflict with XY-wing (XY-chain)");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [E1] contains a 1 which conflicts with the ends of the following chained cells:|"
-            "  [A1]  [B1]  [C1]");
-  EXPECT_EQ(Recorded(), "3 -1:[A1][B1][C1]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A1][C1]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[B1]");
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[E1]", "Conflict with XY-wing (XY-chain)",
+                         "Cell [E1] contains a 1 which conflicts with the ends of the following chained cells:|"
+                         "  [A1]  [B1]  [C1]",
+                         "3 -1:[A1][B1][C1]", "[B1]", "[A1][C1]"}));
   EXPECT_EQ(CellsWith(XYOnChainMark), "[A1][B1][C1]") << "the marks of the interrupted walk stay";
 }
 
@@ -59,13 +57,11 @@ TEST_F(XYChainsTest, ApplyRemovesTheStartDigitFromRowAndBox) {
 TEST_F(XYChainsTest, AFourCellChainGetsTheChainTitle) {
   FourCells();
   FindXYChains(kHint3, 0, 81, changed);
-  EXPECT_EQ(MsgTitle, "Conflict with XY-chain");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [H1] contains a 1 which conflicts with the ends of the following chained cells:|"
-            "  [A1]  [A5]  [F5]  [F1]");
-  EXPECT_EQ(Recorded(), "4 -1:[A1][A5][F5][F1]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A1][F5]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[A5][F1]");
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[H1]", "Conflict with XY-chain",
+                         "Cell [H1] contains a 1 which conflicts with the ends of the following chained cells:|"
+                         "  [A1]  [A5]  [F5]  [F1]",
+                         "4 -1:[A1][A5][F5][F1]", "[A5][F1]", "[A1][F5]"}));
 }
 
 TEST_F(XYChainsTest, TheWingCallNeverSeesChainsOfFour) {

@@ -62,30 +62,13 @@ inline void FourCellRemotePair(const std::string& target) {
 // XY-wing: the only bivalue cells are [A1] {1,2}, [B1] {2,3} and [C1] {1,3},
 // a wing on 1 whose ends share row 1 and the top-left box; [E1] and [A2] hold 1.
 inline void XYWing() {
-  FillGrid("456789");
-  Put(1, 1, "12");
-  Put(2, 1, "23");
-  Put(3, 1, "13");
-  Put(5, 1, "145");
-  Put(1, 2, "167");
+  Board("456789", "A1=12 B1=23 C1=13 E1=145 A2=167");
 }
 
 // XY-chains: a chain of six on 1 from [A1] to [E2], met first in the scan,
 // and a chain of four on 7 from [G5] to [J5], met later.
 inline void SixThenFourXYChain() {
-  FillGrid("");
-  Put(1, 1, "12");
-  Put(1, 4, "23");
-  Put(3, 6, "34");
-  Put(3, 9, "45");
-  Put(5, 9, "56");
-  Put(5, 2, "16");
-  Put(4, 1, "178");
-  Put(7, 5, "78");
-  Put(7, 8, "89");
-  Put(9, 8, "69");
-  Put(9, 5, "67");
-  Put(8, 5, "237");
+  Board("", "A1=12 A4=23 C6=34 C9=45 E9=56 E2=16 D1=178 G5=78 G8=89 J8=69 J5=67 H5=237");
 }
 
 // Singles chains: every cell holds every digit but 5, the cells listed hold

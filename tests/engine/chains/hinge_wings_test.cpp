@@ -6,13 +6,7 @@
 namespace quill {
 namespace {
 
-using testing::CellsWith;
-using testing::Digits;
-using testing::Explanation;
-using testing::FillGrid;
-using testing::HingeOnLine;
-using testing::Lines;
-using testing::Put;
+using namespace quill::testing;
 
 class HingeWingsTest : public testing::ChainTest {
  protected:
@@ -20,12 +14,7 @@ class HingeWingsTest : public testing::ChainTest {
 };
 
 TEST_F(HingeWingsTest, WingsInTheHingesColumnInsideItsBoxReachColumnThenBox) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 2, "12");
-  Put(1, 3, "13");
-  Put(1, 7, "156");
-  Put(3, 2, "157");
+  Board("456789", "A1=123 A2=12 A3=13 A7=156 C2=157");
   Run(kAlert, 3);
   EXPECT_EQ(CellsWith(CellAlert), "[A7][C2]");
   Run(kHint1, 3);
@@ -65,12 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HingeWingsTest, AWingOnTheLineIsTakenBeforeOneInTheBox) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 8, "12");
-  Put(2, 2, "12");
-  Put(1, 2, "13");
-  Put(1, 5, "156");
+  Board("456789", "A1=123 A8=12 B2=12 A2=13 A5=156");
   Run(kHint3, 3);
   EXPECT_EQ(Explanation::Now(),
             (Explanation{"[A5]", "XYZ-Wing",
@@ -82,10 +66,7 @@ TEST_F(HingeWingsTest, AWingOnTheLineIsTakenBeforeOneInTheBox) {
 }
 
 TEST_F(HingeWingsTest, ADigitWithoutAllItsWingsIsGivenUp) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 2, "12");
-  Put(1, 7, "156");
+  Board("456789", "A1=123 A2=12 A7=156");
   const auto before = Take();
   Run(kAlert, 3);
   EXPECT_TRUE(Unchanged(before)) << "the wing found loses its mark again";
@@ -111,11 +92,7 @@ TEST_F(HingeWingsTest, ANineDigitHingeNeedsEightWings) {
 }
 
 TEST_F(HingeWingsTest, TheSameTargetFromBothPassesIsMarkedOnce) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 2, "12");
-  Put(2, 1, "13");
-  Put(2, 2, "156");
+  Board("456789", "A1=123 A2=12 B1=13 B2=156");
   Run(kApply, 3);
   EXPECT_EQ(Grid[2][2] & CellCandidates, Digits("56"));
 }

@@ -6,15 +6,7 @@
 namespace quill {
 namespace {
 
-using testing::CellsWith;
-using testing::Digits;
-using testing::Explanation;
-using testing::FillGrid;
-using testing::Lines;
-using testing::FiveRing;
-using testing::FivesIn;
-using testing::Put;
-using testing::Recorded;
+using namespace quill::testing;
 
 constexpr CellWord kFive = 0x20;
 
@@ -154,13 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SinglesChainsTest, TheSmallestDigitIsHintedFirst) {
   // A find on 6 in the first column, and one on 3 in the last.
-  FillGrid("1245789");
-  Put(1, 1, "16");
-  Put(1, 2, "123456789");
-  Put(2, 3, "6");
-  Put(9, 8, "13");
-  Put(9, 9, "123456789");
-  Put(8, 7, "3");
+  Board("1245789", "A1=16 A2=123456789 B3=6 J8=13 J9=123456789 H7=3");
   Run(kHint2);
   EXPECT_EQ(Lines(Msg), "There's a conflict with a singles chain.|It involves the number 3");
 }

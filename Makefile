@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test clean
+.PHONY: setup configure build run test bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -21,6 +21,11 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The benchmarks need an optimised build; they run over the whole data sets.
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target engine_bench
+	@$(BUILD)/bench/engine_bench
 
 clean:
 	@rm -rf $(BUILD)

@@ -1,6 +1,10 @@
-// Speed of the solver over the shared puzzle sets, per puzzle, with a host
-// whose event-loop call does nothing.
+// Speed of the solver over the whole shared puzzle sets, reported per puzzle
+// ("per_puzzle"), with a host whose event-loop call does nothing.
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
 
 #include "engine/grid.h"
 #include "engine/options.h"
@@ -20,6 +24,8 @@ void SetLevels() {
   LevelMask[5] = static_cast<std::int32_t>(0xFFF00000u);
 }
 
+// Each iteration solves every puzzle of the file once, from boards loaded
+// beforehand, so only the solver is timed.
 void RunOverFile(benchmark::State& state, const char* file, int mode) {
   const auto cases = testing::LoadPuzzles(file);
   if (cases.empty()) {
@@ -29,14 +35,19 @@ void RunOverFile(benchmark::State& state, const char* file, int mode) {
   InitGridModel();
   SetLevels();
   SolveMask = QuickSolveMask;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  std::vector<std::array<CellWord, 100>> boards(cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
     testing::LoadGrid(cases[i].puzzle);
-    i = (i + 1) % cases.size();
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(SolveGrid(mode));
+    std::memcpy(boards[i].data(), Grid, sizeof Grid);
   }
+  for (auto _ : state) {
+    for (const auto& board : boards) {
+      std::memcpy(Grid, board.data(), sizeof Grid);
+      benchmark::DoNotOptimize(SolveGrid(mode));
+    }
+  }
+  state.counters["per_puzzle"] = benchmark::Counter(
+      static_cast<double>(cases.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void SolveGrid3_17clue(benchmark::State& state) { RunOverFile(state, "17clue.txt", kSolveCount); }
@@ -44,10 +55,10 @@ void SolveGrid3_top1465(benchmark::State& state) { RunOverFile(state, "top1465.t
 void SolveGrid1_17clue(benchmark::State& state) { RunOverFile(state, "17clue.txt", kSolveGame); }
 void SolveGrid1_top1465(benchmark::State& state) { RunOverFile(state, "top1465.txt", kSolveGame); }
 
-BENCHMARK(SolveGrid3_17clue)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SolveGrid3_top1465)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SolveGrid1_17clue)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SolveGrid1_top1465)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SolveGrid3_17clue)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(SolveGrid3_top1465)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(SolveGrid1_17clue)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(SolveGrid1_top1465)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 }  // namespace
 }  // namespace quill

@@ -19,15 +19,17 @@ void EliminateSingles(int mode, std::int32_t& changed) {
   // shrink these sets, so a value outside them has no peer to leave.
   UnitDigitCounts counts;
   counts.Of(Grid);
-  for (const CellRef cell : Units.order) {
-    const CellWord value = CandidatesOf(At(cell));
-    if (!IsPlaced(value)) continue;
-    const auto& units = Units.units[cell.column][cell.row];
-    if (!((counts.twice[units[0]] | counts.twice[units[1]] | counts.twice[units[2]]) & value)) continue;
-    for (const CellRef peer : Units.peers[cell.column][cell.row]) {
-      const CellWord word = At(peer);
-      if ((word & value) && !(word & CellGiven))
-        ActOnTarget(kApply, {peer.column, peer.row, value, 0}, changed, kNoText);
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      const CellWord value = CandidatesOf(Grid[c][r]);
+      if (!value || (value & (value - 1))) continue;
+      const auto& units = Units.units[c][r];
+      if (!((counts.twice[units[0]] | counts.twice[units[1]] | counts.twice[units[2]]) & value)) continue;
+      for (const CellRef peer : Units.peers[c][r]) {
+        const CellWord word = At(peer);
+        if ((word & value) && !(word & CellGiven))
+          ActOnTarget(kApply, {peer.column, peer.row, value, 0}, changed, kNoText);
+      }
     }
   }
 }

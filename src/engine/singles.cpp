@@ -10,10 +10,12 @@ namespace {
 // The union of the placed values of each unit, [0..26] by unit number.
 void PlacedUnions(CellWord (&placed)[kUnitCount]) {
   for (CellWord& values : placed) values = 0;
-  for (const CellRef cell : Units.order) {
-    const CellWord word = CandidatesOf(At(cell));
-    if (!IsPlaced(word)) continue;
-    for (const int u : Units.units[cell.column][cell.row]) placed[u] |= word;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 9; ++r) {
+      const CellWord word = CandidatesOf(Grid[c][r]);
+      if (!word || (word & (word - 1))) continue;
+      for (const int u : Units.units[c][r]) placed[u] |= word;
+    }
   }
 }
 
@@ -124,20 +126,27 @@ void FindHiddenSingles(int mode, std::int32_t& changed) {
 void FindHiddenSinglesInMarks(int mode, std::int32_t& changed) {
   (void)mode;  // solver only: always applies
   CellWord givens[kUnitCount] = {};
-  for (const CellRef cell : Units.order)
-    if (At(cell) & CellGiven)
-      for (const int u : Units.units[cell.column][cell.row]) givens[u] |= At(cell);
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r)
+      if (Grid[c][r] & CellGiven)
+        for (const int u : Units.units[c][r]) givens[u] |= Grid[c][r];
+  // A find only takes other digits from its cell, so the counts of a digit
+  // stay as they are while it is scanned; they are worked out again after a
+  // find for the later digits.
   UnitDigitCounts counts;
-  bool stale = true;
+  CellWord lone[kUnitCount];  // the digits held by one non-given cell of a unit without a given holding them
+  CellWord any = 0;
+  const auto count = [&] {
+    counts.Of(Grid);
+    any = 0;
+    for (int u = 0; u < kUnitCount; ++u) any |= lone[u] = counts.Exactly1(u) & ~givens[u];
+  };
+  count();
   for (int n = 1; n <= 9; ++n) {
-    // A find only takes other digits from its cell, so the counts of n stay
-    // as they are; they are worked out again after a find for the later digits.
-    if (stale) {
-      counts.Of(Grid);
-      stale = false;
-    }
+    if (!(any & Pow2[n])) continue;
+    bool found = false;
     for (int u = 0; u < kUnitCount; ++u) {
-      if (!(counts.Exactly1(u) & Pow2[n]) || (givens[u] & Pow2[n])) continue;
+      if (!(lone[u] & Pow2[n])) continue;
       CellRef single{};
       for (const CellRef cell : Units.unit[u])
         if (At(cell) & Pow2[n]) single = cell;
@@ -145,8 +154,9 @@ void FindHiddenSinglesInMarks(int mode, std::int32_t& changed) {
       FoundCol[1] = single.column;
       FoundRow[1] = single.row;
       ActOnTarget(kApply, {single.column, single.row, 0, n}, changed, [](Text) {});
-      stale = true;
+      found = true;
     }
+    if (found) count();
   }
 }
 

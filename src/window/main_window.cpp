@@ -320,6 +320,7 @@ void frmMain::Form_Load() {
 
 void frmMain::ShowAtStart() {
   show();
+  if (!isMaximized()) PlaceOuter(wanted_outer_);
   DoEventsNow();
   if (!options_.show_about_box) return;
   frmAbout about(this, options_.plain_random ? options_.plain_random : std::function<double()>(PlainRandom));
@@ -330,8 +331,15 @@ void frmMain::ShowAtStart() {
 void frmMain::PlaceAtDesign() {
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
   const int width = TwipsToPixels(kDesignWidthTwips), height = TwipsToPixels(kDesignHeightTwips);
-  resize(width, height);
-  move((screen.width() - width) / 2, 0);
+  PlaceOuter(QRect((screen.width() - width) / 2, 0, width, height));
+}
+
+void frmMain::PlaceOuter(QRect outer) {
+  // The frame is known only once the window is shown: ShowAtStart places it again.
+  wanted_outer_ = outer;
+  const QSize frame = frameGeometry().size() - size();
+  resize(outer.size() - frame);
+  move(outer.topLeft());
 }
 
 int frmMain::WindowState() const {
@@ -368,10 +376,7 @@ void frmMain::LoadSettings() {
       if (top > screen_height - 10) top = 200;
       if (top + MainHeight < 10) top = 200;
     }
-    const QSize frame_extra = frameGeometry().size() - size();
-    setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(MainWidth) - frame_extra.width(),
-                TwipsToPixels(MainHeight) - frame_extra.height());
-    move(TwipsToPixels(left), TwipsToPixels(top));
+    PlaceOuter(QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(MainWidth), TwipsToPixels(MainHeight)));
     if (maximized) setWindowState(windowState() | Qt::WindowMaximized);
     MainLeft = left;
     MainTop = top;

@@ -85,6 +85,10 @@ class frmMain : public QMainWindow, public EngineUi {
   QTimer& tmrSolveTime() { return solve_timer_; }
   QTimer& tmrGameWon() { return win_timer_; }
   QString TimeCaption() const;
+
+  // The ticks of the solve clock and of the win animation.
+  void tmrSolveTime_Timer();
+  void tmrGameWon_Timer();
   bool ClockPaused() const;
 
   // EngineUi: the engine's calls on the windows.
@@ -112,6 +116,7 @@ class frmMain : public QMainWindow, public EngineUi {
   void BuildMenus();
   void RewriteMenuCaptions();
   void PlaceAtDesign();
+  void PlaceOuter(QRect outer);
   void LoadSettings();
   void SaveSettings();
   void ApplyToolbarVisibility();
@@ -119,8 +124,6 @@ class frmMain : public QMainWindow, public EngineUi {
   void Form_Resize();
   void Form_Unload();
 
-  void tmrSolveTime_Timer();
-  void tmrGameWon_Timer();
   void mnuPauseTime_Click();
   void mnuResetTime_Click();
   void mnuAbout_Click();
@@ -140,6 +143,7 @@ class frmMain : public QMainWindow, public EngineUi {
   QTimer solve_timer_;
   QTimer win_timer_;
   QElapsedTimer monotonic_;
+  QRect wanted_outer_;  // the place and outer size the start-up gives the window
   double phase_start_ = 0;  // seconds of the monotonic clock; 0 = not yet taken
   int win_ticks_ = 0;
   double margin_font_points_ = 12;  // the size the last labels were drawn in

@@ -100,7 +100,7 @@ class MainWindowTest : public QObject {
     Folder folder;
     auto w = Start(folder);
     QCOMPARE(w->windowTitle(), QString("Quillmere"));
-    QCOMPARE(w->size(), QSize(9855 / 15, 10410 / 15));
+    QCOMPARE(w->frameGeometry().size(), QSize(9855 / 15, 10410 / 15));
     QCOMPARE(w->y(), 0);
     QCOMPARE(Rating, 6);
     QCOMPARE(GivenCount, 0);
@@ -119,7 +119,7 @@ class MainWindowTest : public QObject {
     w->grab().save(QString(QUILL_OUTPUT_DIR) + "/main_window.png");
 
     w->close();
-    QVERIFY(dialogs_.empty()) << "closing an unchanged game asks nothing";
+    QVERIFY2(dialogs_.empty(), "closing an unchanged game asks nothing");
     const std::string file = folder.Read("config.sdu");
     QCOMPARE(file.size(), std::size_t{440});
     QCOMPARE(file[0], '\1');
@@ -166,7 +166,11 @@ class MainWindowTest : public QObject {
       QCOMPARE(ConfigureOpen, -1);
       w->close();
     }
-    QCOMPARE(folder.Read("config.sdu"), first);
+    const std::string second = folder.Read("config.sdu");
+    for (std::size_t i = 0; i < std::min(first.size(), second.size()); i += 4)
+      if (first.compare(i, 4, second, i, 4) != 0)
+        qWarning("record %zu field %zu differs: %d %d", i / 40 + 1, i % 40 / 4, *reinterpret_cast<const int*>(first.data() + i), *reinterpret_cast<const int*>(second.data() + i));
+    QCOMPARE(second, first);
   }
 
   void damagedSettingsFilesKeepTheStartValues_data() {
@@ -219,7 +223,7 @@ class MainWindowTest : public QObject {
     Folder folder;
     auto w = Start(folder);
     ElapsedSeconds = 191;
-    emit w->tmrSolveTime().timeout();
+    w->tmrSolveTime_Timer();
     QCOMPARE(w->TimeCaption(), QString("3:12 "));
     QAction* pause = w->Action("mnuPauseTime");
     pause->trigger();
@@ -229,7 +233,7 @@ class MainWindowTest : public QObject {
     pause->trigger();
     QVERIFY(w->tmrSolveTime().isActive());
     pause->trigger();
-    QCOMPARE(w->TimeCaption(), QString("Paused at 3:12 ")) << "no second prefix";
+    QCOMPARE(w->TimeCaption(), QString("Paused at 3:12 "));  // no second prefix
     w->Action("mnuResetTime")->trigger();
     QVERIFY(w->tmrSolveTime().isActive());
     QCOMPARE(ElapsedSeconds, 0.0);
@@ -239,6 +243,7 @@ class MainWindowTest : public QObject {
 
   void winEntersTheStatisticsOnce() {
     Folder folder;
+    folder.Write("fanfare.win", "x");
     auto w = Start(folder);
     // A puzzle with one empty cell, solved by the user after 95 s.
     LoadSolved(true);
@@ -248,7 +253,7 @@ class MainWindowTest : public QObject {
     const int rating = Rating;
     QCOMPARE(StatsRecorded, 0);
     ElapsedSeconds = 95;
-    emit w->tmrSolveTime().timeout();  // 96 s
+    w->tmrSolveTime_Timer();  // 96 s
     Grid[5][5] = Pow2[kSolved[4 * 9 + 4] - '0'] | CellSelected | CellAlert;
     QVERIFY(IsGridSolved());
     w->RecordGameWon();

@@ -86,6 +86,14 @@ bool FolderList::SetPath(const QString& wanted) {
   return true;
 }
 
+void FolderList::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+    SetPath(currentItem()->data(Qt::UserRole).toString());
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
 // ---- file list ----
 
 void FileList::SetFolder(const QString& folder) {
@@ -102,7 +110,7 @@ void FileList::Refresh() {
   clear();
   if (folder_.isEmpty()) return;
   QStringList filters;
-  for (const QString& p : pattern_.split(';', Qt::SkipEmptyParts)) filters << p.trimmed();
+  for (const QString& p : pattern_.split(';', Qt::SkipEmptyParts)) filters << (p.trimmed() == "*.*" ? "*" : p.trimmed());
   QDir dir(folder_);
   // Files only: no folders, and no devices, sockets or pipes (QDir::System is not asked for).
   addItems(dir.entryList(filters, QDir::Files | QDir::CaseSensitive, QDir::Name));
@@ -224,6 +232,7 @@ QString frmFile::DriveOf(const QString& path) const {
 }
 
 void frmFile::Form_Load() {
+  winId();  // the platform window first, so the frame is known to the placement
   PlaceFormOnScreen(*this, FileDialogLeft, FileDialogTop, FileDialogWidth, FileDialogHeight);
   ListDrives();
   // A remembered folder that is gone opens the program folder, else the current one.

@@ -91,6 +91,7 @@ frmSolutions::frmSolutions(std::string& game_file_name, QWidget* owner)
 }
 
 void frmSolutions::Form_Load() {
+  winId();  // the platform window first, so the frame is known to the placement
   PlaceFormOnScreen(*this, SolutionsLeft, SolutionsTop, SolutionsWidth, SolutionsHeight);
   // A damaged settings file may hold another value: the grids are the default.
   optSolutionsFormat_[SolutionsFormat == 0 ? 0 : 1]->setChecked(true);

@@ -97,6 +97,7 @@ frmStatistics::frmStatistics(QWidget* owner) : QWidget(owner, Qt::Window | Qt::M
 }
 
 void frmStatistics::Form_Load() {
+  winId();  // the platform window first, so the frame is known to the placement
   const QSize frame = frameGeometry().size();
   std::int32_t width = PixelsToTwips(frame.width()), height = PixelsToTwips(frame.height());
   PlaceFormOnScreen(*this, StatisticsLeft, StatisticsTop, width, height);

@@ -34,10 +34,6 @@ constexpr const char* kDrivePlace = "Form File Drive Change";
 // The error numbers and texts the error trap records.
 constexpr int kFileNotFound = 53, kDeviceUnavailable = 68, kPathFileAccess = 75, kPathNotFound = 76;
 
-QRect TwipsGeometry(int left, int top, int width, int height) {
-  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString WithSlash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
@@ -139,10 +135,7 @@ frmFile::frmFile(const QString& task, std::string& game_file_name, QWidget* owne
   setWindowTitle(task);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(true);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(kGrey));
-  setPalette(palette);
+  SetFormBackground(*this, kGrey);
   QFont font("Arial");
   font.setPointSizeF(9);
   font.setBold(true);

@@ -206,6 +206,23 @@ class FileDialogTest : public QObject {
     QCOMPARE(Answer, 2);
   }
 
+  // /proc/cpuinfo is a regular file that not even root can delete.
+  void fileThatCannotBeDeletedStays() {
+    Folder folder;
+    FileDialogFolder = "/proc/";
+    ScriptedBoxes scripted({kIdYes});
+    OpenDialog open(kOpenGameTask, 2);
+    open.game_file_name = "/proc/cpuinfo";
+    open.Click(open.dialog.filFiles(), "cpuinfo");
+    QTest::keyClick(&open.dialog.filFiles(), Qt::Key_Delete);
+    QCOMPARE(scripted.asked.size(), std::size_t{2});
+    QCOMPARE(scripted.asked[1].text, std::string("The file could not be deleted:\r/proc/cpuinfo"));
+    QVERIFY(QFile::exists("/proc/cpuinfo"));
+    QCOMPARE(open.dialog.txtFileName().text(), QString("cpuinfo"));
+    QVERIFY(Items(open.dialog.filFiles()).contains("cpuinfo"));
+    QCOMPARE(GameModified, 0);  // the game's file is still there
+  }
+
   void deleteWithNothingSelectedAsksNothing() {
     Folder folder;
     ScriptedBoxes scripted({kIdYes});

@@ -177,8 +177,7 @@ frmFile::frmFile(const QString& task, std::string& game_file_name, QWidget* owne
   for (QPushButton* b : {cmdOK_, cmdHelp_, cmdCancel_}) b->setAutoDefault(false);
   cmdOK_->setDefault(true);
 
-  connect(cmbFileTypes_, &QComboBox::activated, this, [this](int index) { ChooseType(index); });
-  connect(cmbFileTypes_, &QComboBox::currentIndexChanged, this, [this] { cmbFileTypes_Click(); });
+  connect(cmbFileTypes_, &QComboBox::activated, this, &frmFile::cmbFileTypes_Click);
   connect(cmbFileTypes_->lineEdit(), &QLineEdit::textEdited, this, &frmFile::cmbFileTypes_Change);
   connect(dirDirectory_, &FolderList::pathChanged, this, [this](const QString& path) {
     filFiles_->SetFolder(path);
@@ -246,11 +245,8 @@ void frmFile::Form_Load() {
 }
 
 void frmFile::ChooseType(int index) {
-  if (cmbFileTypes_->currentIndex() != index) {
-    cmbFileTypes_->setCurrentIndex(index);  // raises the click through currentIndexChanged
-  } else {
-    cmbFileTypes_Click();
-  }
+  cmbFileTypes_->setCurrentIndex(index);
+  cmbFileTypes_Click();
 }
 
 void frmFile::cmbFileTypes_Click() {

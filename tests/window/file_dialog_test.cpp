@@ -284,6 +284,19 @@ class FileDialogTest : public QObject {
     QCOMPARE(open.dialog.DefaultExtension(), extension);
   }
 
+  void choosingATypeByKeyReplacesATypedPattern() {
+    Folder folder;
+    OpenDialog open(kSaveGameAsTask, 0);
+    QLineEdit* edit = open.dialog.cmbFileTypes().lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "README");
+    QCOMPARE(Items(open.dialog.filFiles()), QStringList{"README"});
+    QTest::keyClick(&open.dialog.cmbFileTypes(), Qt::Key_Down);
+    QCOMPARE(open.dialog.cmbFileTypes().currentIndex(), 1);
+    QCOMPARE(Items(open.dialog.filFiles()), QStringList{"notes.txt"});
+    QCOMPARE(open.dialog.DefaultExtension(), QString(".txt"));
+  }
+
   void typeAhead_data() {
     QTest::addColumn<int>("startTop");
     QTest::addColumn<QString>("typed");

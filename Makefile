@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test clean
+.PHONY: setup configure build run test bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -16,11 +16,15 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/src/quillmere ]; then $(BUILD)/src/quillmere; \
-	else echo "Built. The main window comes with a later change; run 'make test' for the tests."; fi
+	@$(BUILD)/src/quillmere
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The benchmarks need an optimised build; they run over the whole data sets.
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target engine_bench
+	@$(BUILD)/bench/engine_bench
 
 clean:
 	@rm -rf $(BUILD)

@@ -59,10 +59,21 @@ void FillPencilMarks();
 void CountGivens();
 int IsGridSolved();  // -1 solved, 0 not
 
-// Number of candidate bits (1..9) set in a word.
-inline int CandidateCount(CellWord word) {
-  return __builtin_popcount(static_cast<unsigned>(word) & 0x3FEu);
+// The number of set bits of each 9-bit value, [0..511]. A table, because the
+// baseline x86-64 target has no population-count instruction and the library
+// call it falls back to cost a fifth of the solver's time.
+struct BitCounts {
+  std::uint8_t count[512];
+};
+constexpr BitCounts MakeBitCounts() {
+  BitCounts t{};
+  for (int i = 0; i < 512; ++i) t.count[i] = static_cast<std::uint8_t>(i == 0 ? 0 : t.count[i >> 1] + (i & 1));
+  return t;
 }
+inline constexpr BitCounts NineBitCounts = MakeBitCounts();
+
+// Number of candidate bits (1..9) set in a word.
+inline int CandidateCount(CellWord word) { return NineBitCounts.count[(word >> 1) & 0x1FF]; }
 
 // The solution digit of a word in candidate form (0 when none is known).
 inline CellWord SolutionAsCandidate(CellWord word) { return (word >> 10) & CellCandidates; }

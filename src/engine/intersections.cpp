@@ -38,43 +38,65 @@ struct Pattern {
   int count = 0;
 };
 
+// The 9-bit walk positions of the cells of column (or row) k 0..2 of a box.
+constexpr unsigned BoxColumnPlaces(int k) { return 7u << (3 * k); }
+constexpr unsigned BoxRowPlaces(int k) { return 0x49u << k; }
+
 // The walk of one digit over the grid, acting on each target as it is met.
+// Where the digit can go is read from DigitPlaces, so a unit whose other
+// cells cannot lose the digit is passed over without walking it.
 class IntersectionScan {
  public:
-  IntersectionScan(int mode, std::int32_t& changed, int digit)
-      : mode_(mode), changed_(changed), digit_(digit), bit_(Pow2[digit]) {}
+  IntersectionScan(int mode, std::int32_t& changed, DigitPlaces& places)
+      : mode_(mode), changed_(changed), places_(places) {}
 
-  // Each returns true when the routine must return.
-  bool Columns();
-  bool Rows();
-  bool Boxes();
+  // Scans one digit: the column pass, the row pass, then the box pass.
+  // Returns true when the routine must return.
+  bool Scan(int digit) {
+    digit_ = digit;
+    bit_ = Pow2[digit];
+    return Lines(UnitKind::kColumn) || Lines(UnitKind::kRow) || Boxes();
+  }
 
  private:
-  // Walks a column or row; false when an empty cell or a fourth cell holding
-  // the digit ends the work on it.
-  bool ListLine(int unit, Pattern& pattern) const;
-  bool Examine(int column, int row, Case kind, bool single_form, const Pattern& pattern, int unit_a, int unit_b);
+  bool Lines(UnitKind kind);
+  bool Boxes();
+  // The walk positions of a unit's cells holding the digit; 0 when an empty
+  // cell or a fourth cell holding it ends the work on the unit.
+  unsigned Room(int unit) const;
+  // Those cells, also listed in FoundCol/FoundRow. Only a unit whose other
+  // unit holds the digit outside the pattern gets this far.
+  Pattern Listed(int unit, unsigned room) const;
+  bool Holds(int unit, unsigned places) const { return places_.at[unit][digit_] & places; }
+  bool Examine(CellRef target, Case kind, bool single_form, const Pattern& pattern, int unit_a, int unit_b);
 
   int mode_;
   std::int32_t& changed_;
-  int digit_;
-  CellWord bit_;
+  DigitPlaces& places_;
+  int digit_ = 0;
+  CellWord bit_ = 0;
 };
 
-bool IntersectionScan::ListLine(int unit, Pattern& pattern) const {
-  for (const CellRef cell : Units.unit[unit]) {
-    const CellWord word = At(cell);
-    if (!CandidatesOf(word)) return false;
-    if (!(word & bit_)) continue;
-    if (pattern.count == 3) return false;
-    pattern.cells[pattern.count++] = cell;
-  }
-  return pattern.count > 0;
+unsigned IntersectionScan::Room(int unit) const {
+  const unsigned m = places_.at[unit][digit_];
+  return places_.empty[unit] || NineBitCounts.count[m] > 3 ? 0 : m;
 }
 
-bool IntersectionScan::Examine(int column, int row, Case kind, bool single_form, const Pattern& pattern,
-                               int unit_a, int unit_b) {
-  const CellWord word = Grid[column][row];
+Pattern IntersectionScan::Listed(int unit, unsigned room) const {
+  Pattern pattern;
+  for (; room; room &= room - 1) {
+    const CellRef cell = Units.unit[unit][__builtin_ctz(room)];
+    pattern.cells[pattern.count++] = cell;
+    FoundCol[pattern.count] = cell.column;
+    FoundRow[pattern.count] = cell.row;
+  }
+  return pattern;
+}
+
+bool IntersectionScan::Examine(CellRef target, Case kind, bool single_form, const Pattern& pattern, int unit_a,
+                               int unit_b) {
+  const int column = target.column, row = target.row;
+  const CellWord word = At(target);
   if ((word & CellGiven) || !(word & bit_)) return false;
   const CaseText& text = kCaseTexts[kind];
   const auto describe = [&](Text t) {
@@ -95,99 +117,73 @@ bool IntersectionScan::Examine(int column, int row, Case kind, bool single_form,
     HighlightUnit(unit_b, CellHighlightB);
     for (int k = 0; k < (single_form ? 1 : pattern.count); ++k) At(pattern.cells[k]) |= CellHighlightA;
   };
-  return ActOnTarget(mode_, {column, row, bit_, 0}, changed_, describe);
+  if (ActOnTarget(mode_, {column, row, bit_, 0}, changed_, describe)) return true;
+  if (!(At(target) & bit_)) places_.Removed(target, bit_);
+  return false;
 }
 
-// Column/row and column/box: the digit's room in a column is one cell, or
-// cells of one box.
-bool IntersectionScan::Columns() {
-  for (int c = 1; c <= 9; ++c) {
-    Pattern p;
-    if (!ListLine(ColumnUnit(c), p)) continue;
-    for (int k = 0; k < p.count; ++k) {
-      FoundCol[k + 1] = p.cells[k].column;
-      FoundRow[k + 1] = p.cells[k].row;
-    }
-    const int r1 = p.cells[0].row, r2 = p.cells[p.count - 1].row;
-    if (p.count == 1)
-      for (int x = 1; x <= 9; ++x)
-        if (x != c && Examine(x, r1, kColumnRow, true, p, ColumnUnit(c), RowUnit(r1))) return true;
-    if (BoxStart[r1] != BoxStart[r2]) continue;
-    for (int x = BoxStart[c]; x < BoxStart[c] + 3; ++x) {
-      if (x == c) continue;
-      for (int y = BoxStart[r1]; y < BoxStart[r1] + 3; ++y)
-        if (Examine(x, y, kColumnBox, false, p, ColumnUnit(c), BoxUnit(c, r1))) return true;
-    }
+// Column/row and column/box (or, for rows, row/column and row/box): the
+// digit's room in a line is one cell, whose crossing line loses it, or cells
+// of one box, whose other cells lose it.
+bool IntersectionScan::Lines(UnitKind kind) {
+  const bool columns = kind == UnitKind::kColumn;
+  const Case single_case = columns ? kColumnRow : kRowColumn;
+  const Case box_case = columns ? kColumnBox : kRowBox;
+  const int along = columns ? 0 : 1;  // index into Units.units/place of the line's own kind
+  for (int i = 1; i <= 9; ++i) {
+    const int line = columns ? ColumnUnit(i) : RowUnit(i);
+    const unsigned room = Room(line);
+    if (!room) continue;
+    const CellRef s1 = Units.unit[line][__builtin_ctz(room)];
+    const CellRef sn = Units.unit[line][31 - __builtin_clz(room)];
+    const int cross = Units.units[s1.column][s1.row][1 - along];
+    const bool cross_targets = !(room & (room - 1)) && Holds(cross, ~(1u << Units.place[s1.column][s1.row][1 - along]));
+    const int box = BoxUnit(s1.column, s1.row);
+    const int offset = columns ? (s1.column - 1) % 3 : (s1.row - 1) % 3;
+    const bool box_targets = box == BoxUnit(sn.column, sn.row) &&
+                             Holds(box, ~(columns ? BoxColumnPlaces(offset) : BoxRowPlaces(offset)));
+    if (!cross_targets && !box_targets) continue;
+    const Pattern p = Listed(line, room);
+    if (cross_targets)
+      for (const CellRef cell : Units.unit[cross])
+        if (!(cell == s1) && Examine(cell, single_case, true, p, line, cross)) return true;
+    if (box_targets)
+      for (const CellRef cell : Units.unit[box])
+        if (Units.units[cell.column][cell.row][along] != line && Examine(cell, box_case, false, p, line, box))
+          return true;
   }
   return false;
 }
 
-// Row/column and row/box: the mirror of the column pass.
-bool IntersectionScan::Rows() {
-  for (int r = 1; r <= 9; ++r) {
-    Pattern p;
-    if (!ListLine(RowUnit(r), p)) continue;
-    for (int k = 0; k < p.count; ++k) {
-      FoundCol[k + 1] = p.cells[k].column;
-      FoundRow[k + 1] = p.cells[k].row;
-    }
-    const int c1 = p.cells[0].column, c2 = p.cells[p.count - 1].column;
-    if (p.count == 1)
-      for (int y = 1; y <= 9; ++y)
-        if (y != r && Examine(c1, y, kRowColumn, true, p, RowUnit(r), ColumnUnit(c1))) return true;
-    if (BoxStart[c1] != BoxStart[c2]) continue;
-    for (int x = BoxStart[c1]; x < BoxStart[c1] + 3; ++x)
-      for (int y = BoxStart[r]; y < BoxStart[r] + 3; ++y)
-        if (y != r && Examine(x, y, kRowBox, false, p, RowUnit(r), BoxUnit(c1, r))) return true;
-  }
-  return false;
-}
-
-// Box/column and box/row: the digit's room in a box is one cell, or cells of
-// one column or one row of it.
 bool IntersectionScan::Boxes() {
   for (int b = 18; b < kUnitCount; ++b) {
-    Pattern p;
-    int lc = 0, lr = 0;
-    bool in_line = true;
-    for (const CellRef cell : Units.unit[b]) {
-      const CellWord word = At(cell);
-      if (!CandidatesOf(word)) {
-        in_line = false;
-        break;
-      }
-      if (!(word & bit_)) continue;
-      if (p.count == 0) {
-        lc = cell.column;
-        lr = cell.row;
-      } else if (cell.column == lc) {
-        lr = 0;
-      } else if (cell.row == lr) {
-        lc = 0;
-      } else {
-        in_line = false;
-        break;
-      }
-      FoundCol[p.count + 1] = cell.column;
-      FoundRow[p.count + 1] = cell.row;
-      p.cells[p.count++] = cell;
-    }
-    if (!in_line || p.count == 0) continue;
-    const CellRef s1 = p.cells[0];
-    if (p.count == 1) {
+    const unsigned room = Room(b);
+    if (!room) continue;
+    const int first = __builtin_ctz(room);
+    const bool one_column = !(room & ~BoxColumnPlaces(first / 3));
+    const bool one_row = !(room & ~BoxRowPlaces(first % 3));
+    if (!one_column && !one_row) continue;
+    const CellRef s1 = Units.unit[b][first];
+    const int lc = one_column ? s1.column : 0;
+    const int lr = one_row ? s1.row : 0;
+    const CellRef corner = Units.unit[b][0];
+    const bool single_targets =
+        lc && lr && (Holds(ColumnUnit(lc), ~(1u << (lr - 1))) || Holds(RowUnit(lr), ~(1u << (lc - 1))));
+    const int line = lc ? ColumnUnit(lc) : RowUnit(lr);
+    const bool line_targets = Holds(line, ~(7u << ((lc ? corner.row : corner.column) - 1)));
+    if (!single_targets && !line_targets) continue;
+    const Pattern p = Listed(b, room);
+    if (single_targets) {
       for (int i = 1; i <= 9; ++i) {
-        if (i != lr && Examine(lc, i, kBoxColumn, true, p, b, ColumnUnit(s1.column))) return true;
-        if (i != lc && Examine(i, lr, kBoxRow, true, p, b, RowUnit(s1.row))) return true;
+        if (i != lr && Examine(MakeCell(lc, i), kBoxColumn, true, p, b, ColumnUnit(lc))) return true;
+        if (i != lc && Examine(MakeCell(i, lr), kBoxRow, true, p, b, RowUnit(lr))) return true;
       }
     }
-    const CellRef first = Units.unit[b][0];
-    for (int i = 1; i <= 9; ++i) {
-      if (lc) {
-        if (BoxStart[i] != first.row && Examine(lc, i, kBoxColumn, false, p, b, ColumnUnit(s1.column))) return true;
-      } else if (BoxStart[i] != first.column && Examine(i, lr, kBoxRow, false, p, b, RowUnit(s1.row))) {
-        return true;
-      }
-    }
+    if (line_targets)
+      for (const CellRef cell : Units.unit[line])
+        if (Units.units[cell.column][cell.row][2] != b &&
+            Examine(cell, lc ? kBoxColumn : kBoxRow, false, p, b, line))
+          return true;
   }
   return false;
 }
@@ -198,10 +194,11 @@ bool IntersectionScan::Boxes() {
 // all lie in one cell, one box, or one line of a box; removes the digit from
 // the non-given cells of the other unit outside that place.
 void FindIntersections(int mode, std::int32_t& changed) {
-  for (int n = 1; n <= 9; ++n) {
-    IntersectionScan scan(mode, changed, n);
-    if (scan.Columns() || scan.Rows() || scan.Boxes()) return;
-  }
+  DigitPlaces places;
+  places.OfGrid();
+  IntersectionScan scan(mode, changed, places);
+  for (int n = 1; n <= 9; ++n)
+    if (scan.Scan(n)) return;
 }
 
 }  // namespace quill

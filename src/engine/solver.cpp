@@ -27,9 +27,13 @@ namespace {
 constexpr int kMaxListed = 25;
 
 bool HasEmptyCell() {
-  for (const CellRef cell : Units.order)
-    if (!CandidatesOf(At(cell))) return true;
-  return false;
+  Words4 empty = kNone4;
+  CellWord nine = CellCandidates;
+  for (int c = 1; c <= 9; ++c) {
+    empty |= ((LoadWords4(&Grid[c][1]) & kCandidates4) == kNone4) | ((LoadWords4(&Grid[c][5]) & kCandidates4) == kNone4);
+    nine &= Grid[c][9] & CellCandidates ? CellCandidates : 0;
+  }
+  return (empty[0] | empty[1] | empty[2] | empty[3]) || !nine;
 }
 
 void AppendSolution() {

@@ -1,6 +1,5 @@
 // What the windows and their dialogs hand one another: the answer of the last
-// dialog, the file dialog's accepted path and remembered folder and name, and
-// the kind of long search running.
+// dialog, and the file dialog's accepted path and remembered folder and name.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +15,7 @@ extern std::string FileDialogPath;    // the full path the file dialog accepted
 extern std::string FileDialogFolder;  // the folder it opens on; ends in "/"
 extern std::string FileDialogName;    // its file-name box when it last closed
 
-// SearchKind: the long search running while Searching is not 0.
-inline constexpr std::int32_t kSearchNone = 0, kSearchGenerating = 1, kSearchListing = 4;
-extern std::int32_t SearchKind;
-
-// Answer 0, no path or name, the folder `program_folder`, no search.
+// Answer 0, no path or name, the folder `program_folder`.
 void SetDialogStateStartValues(const std::string& program_folder);
 
 }  // namespace quill

@@ -10,6 +10,10 @@
 
 namespace quill {
 
+// The little-endian 32-bit integer at `bytes`, and one appended to `out`.
+std::int32_t LoadInt32LE(const unsigned char* bytes);
+void AppendInt32LE(std::string& out, std::int32_t value);
+
 // Reads the whole file as 32-bit integers (a last partial integer is dropped).
 // Empty when the file does not exist or cannot be read.
 std::optional<std::vector<std::int32_t>> ReadInt32File(const std::string& path);

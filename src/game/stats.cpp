@@ -25,6 +25,8 @@ std::int32_t Saturate(double v) {
 void ResetStatsSession() { StatsSession = {}; }
 
 void ApplyWin(StatsEntry& entry, double seconds) {
+  // A damaged game file can bring any solve time; only a real count of seconds is entered.
+  if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
   const std::int64_t before = std::max<std::int32_t>(entry.Solved, 0);
   const std::int64_t solved = std::min<std::int64_t>(before + 1, std::numeric_limits<std::int32_t>::max());
   if (seconds < entry.BestTime || entry.BestTime == 0) entry.BestTime = Saturate(seconds);

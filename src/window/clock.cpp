@@ -1,11 +1,14 @@
 #include "window/clock.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quill {
 
 std::string ClockCaption(double elapsed_seconds) {
-  const long long total = elapsed_seconds > 0 ? static_cast<long long>(elapsed_seconds) : 0;
+  // A damaged game file can bring any value: NaN and negatives show 0, huge values are capped.
+  const double clamped = elapsed_seconds > 0 ? std::min(elapsed_seconds, 1e15) : 0.0;
+  const auto total = static_cast<long long>(clamped);
   const long long hours = total / 3600, minutes = (total - 3600 * hours) / 60, seconds = total % 60;
   char text[40];
   if (hours > 0)

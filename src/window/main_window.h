@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -13,6 +14,8 @@
 
 #include "engine/ui.h"
 #include "window/board.h"
+#include "window/solutions_window.h"
+#include "window/statistics_window.h"
 
 class QAction;
 class QMenu;
@@ -22,6 +25,7 @@ class QPushButton;
 namespace quill {
 
 class frmMain;
+enum class ImportSource;
 
 // The client area below the menu bar: it paints the margin texts around the
 // board and reports its size to the layout.
@@ -76,6 +80,39 @@ class frmMain : public QMainWindow, public EngineUi {
   // win animation and returns true.
   bool BusyGuard();
 
+  // The save-before-discard prompt: leaves Answer 2 when the caller must stop, else 0.
+  void QuerySaveGame();
+
+  // The Game menu's commands.
+  void mnuGameRandom_Click();
+  void mnuGameClipboard_Click();
+  void mnuGameTextString_Click();
+  void mnuGameBlankGrid_Click();
+  void mnuRestartSameGame_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuCopyGridFormat_Click();
+  void mnuCopySingleLineFormat_Click();
+  void mnuStatistics_Click();
+
+  // The Help menu's solver commands; the solutions list follows the puzzle
+  // through mnuShowSolution_Click while its window is open.
+  void mnuHint_Click();
+  void mnuShowAlertReason_Click();
+  void mnuShowLogicNeeded_Click();
+  void mnuApplyLogic_Click();
+  void mnuShowSolution_Click();
+  void mnuSolveGame_Click();
+  void mnuExposeSelectedCells_Click();
+
+  // Tests answer the file dialog: given the task, set FileDialogPath (and for
+  // "Save Game As" GameFileName) and return the answer, 1 or 2.
+  std::function<int(const char* task)> file_dialog_;
+
+  frmSolutions* SolutionsWindow() const { return solutions_; }
+  frmStatistics* StatisticsWindow() const { return statistics_; }
+
   // Menu items by control name ("mnuPauseTime"), for the handlers and tests.
   QAction* Action(const std::string& name) const;
   QMenu* Menu(const std::string& name) const;
@@ -85,6 +122,10 @@ class frmMain : public QMainWindow, public EngineUi {
   QTimer& tmrSolveTime() { return solve_timer_; }
   QTimer& tmrGameWon() { return win_timer_; }
   QString TimeCaption() const;
+
+  // The ticks of the solve clock and of the win animation.
+  void tmrSolveTime_Timer();
+  void tmrGameWon_Timer();
   bool ClockPaused() const;
 
   // EngineUi: the engine's calls on the windows.
@@ -112,6 +153,7 @@ class frmMain : public QMainWindow, public EngineUi {
   void BuildMenus();
   void RewriteMenuCaptions();
   void PlaceAtDesign();
+  void PlaceOuter(QRect outer);
   void LoadSettings();
   void SaveSettings();
   void ApplyToolbarVisibility();
@@ -119,11 +161,16 @@ class frmMain : public QMainWindow, public EngineUi {
   void Form_Resize();
   void Form_Unload();
 
-  void tmrSolveTime_Timer();
-  void tmrGameWon_Timer();
   void mnuPauseTime_Click();
   void mnuResetTime_Click();
   void mnuAbout_Click();
+
+  int AskFileDialog(const char* task);
+  bool SaveGameReporting();
+  void SetFileCaption();
+  void ImportPuzzle(ImportSource source);
+  void ShowSolutionsWindow();
+  void ConnectCommands();
 
   QAction* AddItem(QMenu* menu, const std::string& name, const QString& label, const QString& key = {});
   QMenu* AddMenu(QMenuBar* bar, QMenu* parent, const std::string& name, const QString& caption);
@@ -140,10 +187,13 @@ class frmMain : public QMainWindow, public EngineUi {
   QTimer solve_timer_;
   QTimer win_timer_;
   QElapsedTimer monotonic_;
+  QRect wanted_outer_;  // the place and outer size the start-up gives the window
   double phase_start_ = 0;  // seconds of the monotonic clock; 0 = not yet taken
   int win_ticks_ = 0;
   double margin_font_points_ = 12;  // the size the last labels were drawn in
   bool closing_ = false;
+  QPointer<frmSolutions> solutions_;
+  QPointer<frmStatistics> statistics_;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;
 };

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 
+#include "engine/generator.h"
 #include "engine/solver.h"
 #include "game/dialog_state.h"
 #include "game/settings.h"

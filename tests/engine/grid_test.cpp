@@ -41,8 +41,6 @@ struct SolvedCase {
   int expected;
 };
 
-void PrintTo(const SolvedCase& c, std::ostream* os) { *os << c.name; }
-
 class IsGridSolvedTest : public GridTest, public ::testing::WithParamInterface<SolvedCase> {};
 
 TEST_P(IsGridSolvedTest, Judges) {

@@ -13,8 +13,6 @@ struct NameCase {
   const char* expected;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.expected; }
-
 class FormatCoordinatesTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(FormatCoordinatesTest, Names) {

@@ -42,6 +42,15 @@ TEST(StatsTest, DamagedFiguresNeitherOverflowNorGoNegative) {
   EXPECT_EQ(negative, (StatsEntry{0, 1, 60, 60}));
 }
 
+TEST(StatsTest, ImpossibleSolveTimesCountAsZero) {
+  for (double seconds : {std::numeric_limits<double>::quiet_NaN(), -5.0, 1e300}) {
+    StatsEntry e;
+    ApplyWin(e, seconds);
+    EXPECT_EQ(e.Solved, 1);
+    EXPECT_GE(e.AvgTime, 0) << seconds;
+  }
+}
+
 TEST(StatsTest, FirstWinCreatesTheFile) {
   testing::TempFolder folder;
   ResetStatsSession();

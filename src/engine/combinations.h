@@ -1,0 +1,32 @@
+// The walk over combinations of distinct numbers 1..9 that the subset scans
+// (digits) and the fish scans (base lines) share.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/grid.h"
+
+namespace quill {
+
+// Every set of `size` (1..4) distinct numbers from 1..9 in lexicographic order,
+// the smallest outermost and the largest changing fastest: (1,2), (1,3), ...,
+// (8,9) for size 2. Calls visit(members, mask) with the members ascending in
+// members[0..size-1] and mask the Or of their Pow2 bits; stops as soon as
+// visit returns true, and then returns true itself.
+template <class Visit>
+bool ForEachCombination(int size, Visit&& visit) {
+  int members[4];
+  for (int i = 0; i < size; ++i) members[i] = i + 1;
+  for (;;) {
+    std::int32_t mask = 0;
+    for (int i = 0; i < size; ++i) mask |= Pow2[members[i]];
+    if (visit(static_cast<const int*>(members), mask)) return true;
+    int i = size - 1;
+    while (i >= 0 && members[i] == 9 - (size - 1 - i)) --i;
+    if (i < 0) return false;
+    ++members[i];
+    for (int j = i + 1; j < size; ++j) members[j] = members[j - 1] + 1;
+  }
+}
+
+}  // namespace quill

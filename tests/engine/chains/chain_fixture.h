@@ -1,0 +1,156 @@
+// Small pencil-mark grids for the chain and wing technique tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/grid.h"
+#include "engine/names.h"
+#include "engine/options.h"
+#include "engine/technique.h"
+
+namespace quill::testing {
+
+// Candidate bits of a digit string: "135" -> digits 1, 3 and 5.
+inline CellWord Digits(const std::string& digits) {
+  CellWord word = 0;
+  for (char ch : digits) word |= Pow2[ch - '0'];
+  return word;
+}
+
+// Every cell 1..9 x 1..9 holds exactly these candidates, no other bit.
+inline void FillGrid(const std::string& digits) {
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) Grid[c][r] = Digits(digits);
+}
+
+inline void Put(int column, int row, const std::string& digits) { Grid[column][row] = Digits(digits); }
+
+// Fixtures with one find each. In every one the other cells hold no digit
+// of the pattern, so nothing else has a find of that technique.
+
+// Remote pairs: a chain of four {1,2} cells [A1] [A4] [C5] [H5]; only the
+// crossing [H1] of its ends sees both ends without seeing two neighbours.
+inline void FourCellRemotePair(const std::string& target) {
+  FillGrid("3456789");
+  for (auto [c, r] : {std::pair{1, 1}, {1, 4}, {3, 5}, {8, 5}}) Put(c, r, "12");
+  Put(8, 1, target);
+}
+
+// XY-wing: the only bivalue cells are [A1] {1,2}, [B1] {2,3} and [C1] {1,3},
+// a wing on 1 whose ends share row 1 and the top-left box; [E1] and [A2] hold 1.
+inline void XYWing() {
+  FillGrid("456789");
+  Put(1, 1, "12");
+  Put(2, 1, "23");
+  Put(3, 1, "13");
+  Put(5, 1, "145");
+  Put(1, 2, "167");
+}
+
+// XY-chains: a chain of six on 1 from [A1] to [E2], met first in the scan,
+// and a chain of four on 7 from [G5] to [J5], met later.
+inline void SixThenFourXYChain() {
+  FillGrid("");
+  Put(1, 1, "12");
+  Put(1, 4, "23");
+  Put(3, 6, "34");
+  Put(3, 9, "45");
+  Put(5, 9, "56");
+  Put(5, 2, "16");
+  Put(4, 1, "178");
+  Put(7, 5, "78");
+  Put(7, 8, "89");
+  Put(9, 8, "69");
+  Put(9, 5, "67");
+  Put(8, 5, "237");
+}
+
+// Singles chains: every cell holds every digit but 5, the cells listed hold
+// all nine, so only 5 has conjugate pairs.
+inline void FivesIn(std::initializer_list<std::pair<int, int>> cells) {
+  FillGrid("12346789");
+  for (auto [c, r] : cells) Put(c, r, "123456789");
+}
+
+// 5 in [A1] [A4] [G4] [H6] [H1]: an odd ring; the chain of five from [A1]
+// ends in row 1, and its chain of four leaves out [H1] (the far crossing).
+inline void FiveRing() { FivesIn({{1, 1}, {1, 4}, {7, 4}, {8, 6}, {8, 1}}); }
+
+// Hinge wings on an otherwise empty grid: the hinge [A1] holds 1..size, wing
+// {1, s} is cell first + s - 2 of the hinge's row or column, and cell 9
+// there holds 1.
+inline void HingeOnLine(int size, bool in_row, int first) {
+  FillGrid("");
+  std::string hinge;
+  for (int d = 1; d <= size; ++d) hinge += static_cast<char>('0' + d);
+  Put(1, 1, hinge);
+  for (int s = 2; s <= size; ++s) {
+    const int i = first + s - 2;
+    Put(in_row ? i : 1, in_row ? 1 : i, std::string("1") + static_cast<char>('0' + s));
+  }
+  Put(in_row ? 9 : 1, in_row ? 1 : 9, "1");
+}
+
+inline std::string Name(int column, int row) { return FormatCoordinates(column, row); }
+
+// The cells whose words hold `bit`, as names in cell order.
+inline std::string CellsWith(CellWord bit) {
+  std::string names;
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r)
+      if (Grid[c][r] & bit) names += Name(c, r);
+  return names;
+}
+
+// ChainRecord as text: "count kind: cells in order".
+inline std::string Recorded() {
+  std::string text = std::to_string(FoundCol[0]) + " " + std::to_string(FoundRow[0]) + ":";
+  for (int k = 1; k <= FoundCol[0] && k <= 81; ++k) text += Name(FoundCol[k], FoundRow[k]);
+  return text;
+}
+
+inline std::string Lines(std::string text) {
+  for (char& ch : text)
+    if (ch == CR) ch = '|';
+  return text;
+}
+
+// Start state: the grid model, cell names "[C7]" style, every chain limit 81.
+class ChainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitGridModel();
+    ColumnFormat = 1;
+    RowFormat = 0;
+    CoordSeparator = 0;
+    CoordBrackets = 3;
+    CoordRowFirst = 0;
+    MaxSinglesLinks = MaxRPLinks = MaxXYLinks = 81;
+    Msg.clear();
+    MsgTitle.clear();
+  }
+
+  // A copy of the 100 cell words, to compare against.
+  struct Snapshot {
+    GridArray cells;
+  };
+  static Snapshot Take() {
+    Snapshot s;
+    for (int c = 0; c <= 9; ++c)
+      for (int r = 0; r <= 9; ++r) s.cells[c][r] = Grid[c][r];
+    return s;
+  }
+  static bool Unchanged(const Snapshot& s) {
+    for (int c = 0; c <= 9; ++c)
+      for (int r = 0; r <= 9; ++r)
+        if (s.cells[c][r] != Grid[c][r]) return false;
+    return true;
+  }
+
+  std::int32_t changed = 0;
+};
+
+}  // namespace quill::testing

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "chain_fixture.h"
+#include "engine/chains/chains.h"
+
+namespace quill {
+namespace {
+
+using testing::CellsWith;
+using testing::Digits;
+using testing::FillGrid;
+using testing::FourCellRemotePair;
+using testing::Lines;
+using testing::Put;
+using testing::Recorded;
+
+class RemotePairsTest : public testing::ChainTest {
+ protected:
+  void Run(int mode) { FindRemotePairs(mode, changed); }
+};
+
+TEST_F(RemotePairsTest, TwoCellsInARowActLikeANakedPair) {
+  FillGrid("123456789");
+  Put(2, 1, "47");
+  Put(6, 1, "47");
+  Run(kApply);
+  EXPECT_EQ(changed, -1);
+  for (int c : {1, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(Grid[c][1] & CellCandidates, Digits("1235689")) << c;
+  EXPECT_EQ(Grid[2][2] & CellCandidates, Digits("123456789")) << "the box is not shared";
+  EXPECT_EQ(CellsWith(RemotePairsBivalueMark), "[B1][F1]");
+  EXPECT_EQ(CellsWith(RemotePairsOnChainMark | RemotePairsEndPeerMark), "");
+}
+
+TEST_F(RemotePairsTest, TwoCellsInARowAndBoxClearBoth) {
+  FillGrid("123456789");
+  Put(1, 1, "47");
+  Put(3, 1, "47");
+  Run(kAlert);
+  EXPECT_EQ(CellsWith(CellAlert), "[A2][A3][B1][B2][B3][C2][C3][D1][E1][F1][G1][H1][J1]");
+}
+
+TEST_F(RemotePairsTest, AFourCellChainIsCheckedAgainstItsEnds) {
+  FourCellRemotePair("125");
+  Run(kHint3);
+  EXPECT_EQ(CellsWith(CellSelected), "[H1]");
+  EXPECT_EQ(MsgTitle, "Conflict with remote pair");
+  EXPECT_EQ(Lines(Msg),
+            "Cell [H1] contains a 1 and a 2 which conflicts with the following chain of remote pairs:|"
+            "  [A1]  [A4]  [C5]  [H5]");
+  EXPECT_EQ(Recorded(), "4 0:[A1][A4][C5][H5]");
+  EXPECT_EQ(CellsWith(CellHighlightB), "[A1][C5]");
+  EXPECT_EQ(CellsWith(CellHighlightA), "[A4][H5]");
+}
+
+TEST_F(RemotePairsTest, ApplyRemovesBothDigitsFromATarget) {
+  FourCellRemotePair("125");
+  Run(kApply);
+  EXPECT_EQ(changed, -1);
+  EXPECT_EQ(Grid[8][1] & CellCandidates, Digits("5"));
+  EXPECT_EQ(CellsWith(CellAlert | CellSelected | CellHighlightA | CellHighlightB), "");
+}
+
+struct TextCase {
+  const char* name;
+  const char* target;  // candidates of [H1]
+  int mode;
+  const char* msg;
+};
+
+class RemotePairsTextTest : public RemotePairsTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(RemotePairsTextTest, Texts) {
+  const TextCase& p = GetParam();
+  FourCellRemotePair(p.target);
+  MsgTitle = "kept";
+  Run(p.mode);
+  EXPECT_EQ(Lines(Msg), p.msg);
+  EXPECT_EQ(MsgTitle, "kept");
+  EXPECT_EQ(FoundCol[0], 0);
+  EXPECT_EQ(CellsWith(RemotePairsOnChainMark), "[A1][A4][C5][H5]") << "the walk stopped where it stood";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, RemotePairsTextTest,
+    ::testing::Values(TextCase{"Level1", "25", kHint1, "There's a conflict with a Remote Pair."},
+                      TextCase{"Level2Smallest", "125", kHint2,
+                               "There's a conflict with a Remote Pair.|It involves the number 1"},
+                      TextCase{"Level2Second", "259", kHint2,
+                               "There's a conflict with a Remote Pair.|It involves the number 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RemotePairsTest, ExplainsOneDigitWithoutAnd) {
+  FourCellRemotePair("259");
+  Grid[8][1] |= CellSelected;
+  Msg = "before. ";
+  Run(kExplain);
+  EXPECT_EQ(Lines(Msg),
+            "before. Cell [H1] contains a 2 which conflicts with the following chain of remote pairs:|"
+            "  [A1]  [A4]  [C5]  [H5]");
+}
+
+TEST_F(RemotePairsTest, ExplainWithoutSelectedTargetChangesNothingButMarks) {
+  FourCellRemotePair("125");
+  Grid[5][5] |= CellSelected;
+  FoundCol[0] = 0;
+  FoundRow[0] = 7;
+  Msg = "old";
+  MsgTitle = "old title";
+  Run(kExplain);
+  EXPECT_EQ(Msg, "old");
+  EXPECT_EQ(MsgTitle, "old title");
+  EXPECT_EQ(FoundRow[0], 7);
+  EXPECT_EQ(CellsWith(CellHighlightA | CellHighlightB | CellAlert), "");
+  EXPECT_EQ(CellsWith(RemotePairsOnChainMark | RemotePairsEndPeerMark), "");
+  EXPECT_EQ(changed, 0);
+}
+
+TEST_F(RemotePairsTest, ALimitOfThreeChecksNoChainOfFour) {
+  FourCellRemotePair("125");
+  MaxRPLinks = 3;
+  Run(kHint1);
+  EXPECT_EQ(Msg, "");
+}
+
+TEST_F(RemotePairsTest, ALimitOfOneFindsNothingButLeavesTheBivalueMarks) {
+  FillGrid("123456789");
+  Put(2, 1, "47");
+  Put(6, 1, "47");
+  Grid[9][9] |= RemotePairsEndPeerMark;
+  MaxRPLinks = 1;
+  Run(kApply);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(Grid[1][1], Digits("123456789"));
+  EXPECT_EQ(CellsWith(ScratchBits), "[B1][F1]");
+}
+
+TEST_F(RemotePairsTest, ALimitOfZeroSwitchesItOff) {
+  FillGrid("123456789");
+  Put(2, 1, "47");
+  Put(6, 1, "47");
+  Grid[9][9] |= RemotePairsEndPeerMark;
+  const auto before = Take();
+  MaxRPLinks = 0;
+  Run(kApply);
+  EXPECT_TRUE(Unchanged(before));
+  EXPECT_EQ(changed, 0);
+}
+
+TEST_F(RemotePairsTest, EveryOrientationAlertsTheSameTarget) {
+  FourCellRemotePair("125");
+  Run(kAlert);
+  EXPECT_EQ(CellsWith(CellAlert), "[H1]");
+  EXPECT_EQ(Grid[8][1] & CellCandidates, Digits("125"));
+}
+
+TEST_F(RemotePairsTest, AGivenSeeingBothEndsIsATarget) {
+  FillGrid("1235689");
+  Put(2, 1, "47");
+  Put(6, 1, "47");
+  Grid[9][1] = CellGiven | Pow2[7];
+  Run(kAlert);
+  EXPECT_EQ(CellsWith(CellAlert), "[J1]");
+}
+
+}  // namespace
+}  // namespace quill

@@ -1,0 +1,95 @@
+// Pencil-mark fixtures written as short edits, and the grid read back in the
+// same notation. Cells are named by column letter (A..H, J) and row digit.
+//
+//   "B3:35"  B3 holds the candidates 3 and 5 ("B3:" leaves it empty)
+//   "B3=5"   B3 is a given 5
+//   "B3-9"   B3 loses 9        "B3+9"  B3 gains 9
+//   "B*-9"   every cell of column B loses 9; "*3-9" every cell of row 3;
+//   "B3#-9"  every cell of the box of B3
+#pragma once
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/grid.h"
+
+namespace quill::testing {
+
+inline int ColumnOfLetter(char letter) {
+  if (letter == 'J') return 9;
+  if (letter >= 'A' && letter <= 'H') return letter - 'A' + 1;
+  return 0;  // "*"
+}
+
+inline std::string CellName(int column, int row) {
+  return std::string(1, "?ABCDEFGHJ"[column]) + static_cast<char>('0' + row);
+}
+
+inline CellWord DigitsOf(std::string_view digits) {
+  CellWord mask = 0;
+  for (char ch : digits)
+    if (ch >= '1' && ch <= '9') mask |= Pow2[ch - '0'];
+  return mask;
+}
+
+// Applies one edit to every cell it names.
+inline void ApplyMark(std::string_view edit) {
+  if (edit.size() < 3) throw std::invalid_argument(std::string(edit));
+  const int column = ColumnOfLetter(edit[0]);
+  const int row = edit[1] == '*' ? 0 : edit[1] - '0';
+  const bool box = edit[2] == '#';
+  const char op = edit[box ? 3 : 2];
+  const CellWord digits = DigitsOf(edit.substr(box ? 4 : 3));
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) {
+      if (box ? (BoxStart[c] != BoxStart[column] || BoxStart[r] != BoxStart[row])
+              : ((column && c != column) || (row && r != row)))
+        continue;
+      CellWord& word = Grid[c][r];
+      switch (op) {
+        case ':': word = (word & ~(CellCandidates | CellGiven)) | digits; break;
+        case '=': word = (word & ~CellCandidates) | digits | CellGiven; break;
+        case '-': word &= ~digits; break;
+        case '+': word |= digits; break;
+        default: throw std::invalid_argument(std::string(edit));
+      }
+    }
+}
+
+// A grid of nine candidates in every cell, then the edits in order.
+inline void SetMarks(std::initializer_list<std::string_view> edits) {
+  for (auto& column : Grid)
+    for (auto& word : column) word = 0;
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) Grid[c][r] = CellCandidates;
+  for (std::string_view edit : edits) ApplyMark(edit);
+}
+
+inline CellWord& CellAt(std::string_view name) {
+  return Grid[ColumnOfLetter(name[0])][name[1] - '0'];
+}
+
+// The names of the cells that carry `bit`, in cell order, separated by spaces.
+inline std::string CellsWith(CellWord bit) {
+  std::string names;
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r)
+      if (Grid[c][r] & bit) names += (names.empty() ? "" : " ") + CellName(c, r);
+  return names;
+}
+
+// The candidates of the named cells, as "B3:35 B8:29".
+inline std::string Marks(std::string_view names) {
+  std::string text;
+  for (std::size_t i = 0; i + 1 < names.size(); i += 3) {
+    const std::string_view name = names.substr(i, 2);
+    text += (text.empty() ? "" : " ") + std::string(name) + ":";
+    for (int d = 1; d <= 9; ++d)
+      if (CellAt(name) & Pow2[d]) text += static_cast<char>('0' + d);
+  }
+  return text;
+}
+
+}  // namespace quill::testing

@@ -1,0 +1,370 @@
+// The main window on the offscreen platform: start-up, settings file round
+// trip, the clock, the win, the busy guard and shutdown.
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/generator.h"
+#include "engine/grid.h"
+#include "engine/history.h"
+#include "engine/solver.h"
+#include "engine/technique.h"
+#include "game/game_state.h"
+#include "game/last_error.h"
+#include "game/settings.h"
+#include "game/settings_file.h"
+#include "game/stats.h"
+#include "platform/message_box.h"
+#include "platform/sound.h"
+#include "window/board_layout.h"
+#include "window/clock.h"
+
+namespace quill {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSolved =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+// A program folder of the test's own, removed afterwards.
+class Folder {
+ public:
+  Folder() {
+    path_ = fs::temp_directory_path() / ("quill-main-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(counter_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~Folder() { fs::remove_all(path_); }
+  std::string Path() const { return path_.string() + "/"; }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+std::unique_ptr<frmMain> Start(const Folder& folder) {
+  StartOptions options;
+  options.program_folder = folder.Path();
+  options.show_about_box = false;
+  auto window = std::make_unique<frmMain>(options);
+  window->ShowAtStart();
+  return window;
+}
+
+void LoadSolved(bool givens) {
+  for (int i = 0; i < 81; ++i) Grid[i % 9 + 1][i / 9 + 1] = (givens ? CellGiven : 0) | Pow2[kSolved[i] - '0'];
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  std::vector<DialogRequest> dialogs_;
+  int answer_ = kIdNo;
+  std::vector<std::string> sounds_;
+
+ private slots:
+  void init() {
+    dialogs_.clear();
+    sounds_.clear();
+    SetDialogResponder([this](const DialogRequest& r) {
+      dialogs_.push_back(r);
+      return DialogAnswer{answer_, std::nullopt};
+    });
+    SetSoundObserver([this](const std::string& path, bool loop, std::uint32_t) {
+      sounds_.push_back(path.empty() ? "stop" : path + (loop ? " (loop)" : ""));
+    });
+  }
+  void cleanup() {
+    SetDialogResponder(nullptr);
+    SetSoundObserver(nullptr);
+  }
+
+  void startsWithTheDefaultsOnAnEmptyBoard() {
+    Folder folder;
+    auto w = Start(folder);
+    QCOMPARE(w->windowTitle(), QString("Quillmere"));
+    QCOMPARE(w->frameGeometry().size(), QSize(9855 / 15, 10410 / 15));
+    QCOMPARE(w->y(), 0);
+    QCOMPARE(Rating, 6);
+    QCOMPARE(GivenCount, 0);
+    QCOMPARE(GameModified, 0);
+    QCOMPARE(UndoCount, 1);
+    QVERIFY(w->tmrSolveTime().isActive());
+    QCOMPARE(w->TimeCaption(), QString("&Time"));
+    QCOMPARE(w->Action("mnuUndo")->text(), QString("&UnDo (Page Up)\tCtrl+Z"));
+    QCOMPARE(w->Action("mnuRotateGrid90Left")->text(), QString::fromUtf8("Rotate 90\u00B0 &left\tShift+L"));
+    QCOMPARE(w->Action("mnuShowSolution")->text(), QString("Show &solution(s)"));
+    QVERIFY(!w->Action("mnuUseSnapshot")->isEnabled());
+    QVERIFY(w->board().view().isVisible());
+    QVERIFY(dialogs_.empty());
+
+    // A person can look at the started program.
+    w->grab().save(QString(QUILL_OUTPUT_DIR) + "/main_window.png");
+
+    w->close();
+    QVERIFY2(dialogs_.empty(), "closing an unchanged game asks nothing");
+    const std::string file = folder.Read("config.sdu");
+    QCOMPARE(file.size(), std::size_t{440});
+    QCOMPARE(file[0], '\1');
+  }
+
+  void aboutBoxAtStartClosesWithEscape() {
+    Folder folder;
+    StartOptions options;
+    options.program_folder = folder.Path();
+    options.plain_random = [] { return 0.25; };
+    frmMain w(options);
+    bool shown = false;
+    // Wait for the box to open, however long the start-up takes.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&shown, &poll] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      poll.stop();
+      shown = box->windowTitle() == "About Quillmere";
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start(20);
+    w.ShowAtStart();
+    QVERIFY(shown);
+    QVERIFY(w.isVisible());
+  }
+
+  void settingsRoundTripByteForByte() {
+    Folder folder;
+    {
+      auto w = Start(folder);
+      ExtMarginThick = 40;
+      ColumnFormat = 3;
+      SolveMask = 0x7FE;
+      StrongLinks = 2;
+      PrintWidth = 2.125;
+      ConfigureOpen = -1;
+      StatisticsLeft = 1500;
+      w->close();
+    }
+    const std::string first = folder.Read("config.sdu");
+    {
+      auto w = Start(folder);
+      QCOMPARE(ExtMarginThick, 40);
+      QCOMPARE(ColumnFormat, 3);
+      QCOMPARE(SolveMask, 0x7FE);
+      QCOMPARE(StrongLinks, 2);
+      QCOMPARE(PrintWidth, 2.12);
+      QCOMPARE(ConfigureOpen, -1);
+      w->close();
+    }
+    const std::string second = folder.Read("config.sdu");
+    for (std::size_t i = 0; i < std::min(first.size(), second.size()); i += 4)
+      if (first.compare(i, 4, second, i, 4) != 0)
+        qWarning("record %zu field %zu differs: %d %d", i / 40 + 1, i % 40 / 4, *reinterpret_cast<const int*>(first.data() + i), *reinterpret_cast<const int*>(second.data() + i));
+    QCOMPARE(second, first);
+  }
+
+  void damagedSettingsFilesKeepTheStartValues_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not version 1") << QByteArray(440, '\x07');
+    QTest::newRow("two bytes") << QByteArray("\x01\x00", 2);
+    QTest::newRow("empty") << QByteArray();
+  }
+
+  void damagedSettingsFilesKeepTheStartValues() {
+    QFETCH(QByteArray, bytes);
+    Folder folder;
+    folder.Write("config.sdu", bytes.toStdString());
+    auto w = Start(folder);
+    QCOMPARE(ExtMarginThick, 30);
+    QCOMPARE(PrimGridThick, 8);
+    QCOMPARE(Rating, 6);
+  }
+
+  void truncatedSettingsFileAppliesWholeRecords() {
+    Folder folder;
+    SetSettingStartValues(folder.Path());
+    ExtMarginThick = 50;
+    SolveMask = 0x3FE;
+    std::string error;
+    QVERIFY(WriteSettingsFile(folder.Path(), CaptureSettings(0), error));
+    folder.Write("config.sdu", folder.Read("config.sdu").substr(0, 100));
+    auto w = Start(folder);
+    QCOMPARE(ExtMarginThick, 50);
+    QCOMPARE(SolveMask, 0);
+  }
+
+  void clockCaptions_data() {
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("seven seconds") << 7.0 << "0:07 ";
+    QTest::newRow("minutes") << 754.0 << "12:34 ";
+    QTest::newRow("last before the hour") << 3599.0 << "59:59 ";
+    QTest::newRow("the hour") << 3600.0 << "1:00:00 ";
+    QTest::newRow("hours") << 3909.0 << "1:05:09 ";
+  }
+
+  void clockCaptions() {
+    QFETCH(double, seconds);
+    QFETCH(QString, caption);
+    QCOMPARE(QString::fromStdString(ClockCaption(seconds)), caption);
+  }
+
+  void pauseAndReset() {
+    Folder folder;
+    auto w = Start(folder);
+    ElapsedSeconds = 191;
+    w->tmrSolveTime_Timer();
+    QCOMPARE(w->TimeCaption(), QString("3:12 "));
+    QAction* pause = w->Action("mnuPauseTime");
+    pause->trigger();
+    QVERIFY(!w->tmrSolveTime().isActive());
+    QCOMPARE(pause->text(), QString("Resume"));
+    QCOMPARE(w->TimeCaption(), QString("Paused at 3:12 "));
+    pause->trigger();
+    QVERIFY(w->tmrSolveTime().isActive());
+    pause->trigger();
+    QCOMPARE(w->TimeCaption(), QString("Paused at 3:12 "));  // no second prefix
+    w->Action("mnuResetTime")->trigger();
+    QVERIFY(w->tmrSolveTime().isActive());
+    QCOMPARE(ElapsedSeconds, 0.0);
+    QCOMPARE(pause->text(), QString("Pause"));
+    QVERIFY(dialogs_.empty());
+  }
+
+  void winEntersTheStatisticsOnce() {
+    Folder folder;
+    folder.Write("fanfare.win", "x");
+    auto w = Start(folder);
+    // A puzzle with one empty cell, solved by the user after 95 s.
+    LoadSolved(true);
+    Grid[5][5] = CellCandidates;
+    w->StartGame(0);
+    QVERIFY(Rating >= 1 && Rating <= 5);
+    const int rating = Rating;
+    QCOMPARE(StatsRecorded, 0);
+    ElapsedSeconds = 95;
+    w->tmrSolveTime_Timer();  // 96 s
+    Grid[5][5] = Pow2[kSolved[4 * 9 + 4] - '0'] | CellSelected | CellAlert;
+    QVERIFY(IsGridSolved());
+    w->RecordGameWon();
+    QVERIFY(!w->tmrSolveTime().isActive());
+    QVERIFY(w->tmrGameWon().isActive());
+    QCOMPARE(w->TimeCaption(), QString("Solved at 1:36 "));
+    QCOMPARE(Grid[5][5] & (CellSelected | CellAlert), 0);
+    QCOMPARE(StatsRecorded, -1);
+    QCOMPARE(StatsSession[rating - 1], (StatsEntry{0, 1, 96, 96}));
+    const StatsRecord file = ReadStatsFile(folder.Path());
+    QCOMPARE(file[rating - 1], (StatsEntry{0, 1, 96, 96}));
+    QVERIFY(!sounds_.empty());
+    QVERIFY(QString::fromStdString(sounds_.back()).endsWith(".win (loop)"));
+
+    // Again after an undo: celebrated, not entered twice; the clock stays.
+    w->RecordGameWon();
+    QCOMPARE(ReadStatsFile(folder.Path())[rating - 1].Solved, 1);
+    QCOMPARE(w->TimeCaption(), QString("Solved at 1:36 "));
+
+    // Pause and Reset refuse on a solved board.
+    w->Action("mnuPauseTime")->trigger();
+    w->Action("mnuResetTime")->trigger();
+    QCOMPARE(dialogs_.size(), std::size_t{2});
+    QCOMPARE(dialogs_[0].text, std::string("Can't pause timer on a solved sudoku."));
+    QCOMPARE(dialogs_[1].text, std::string("Can't reset time on a solved sudoku."));
+
+    // Opening a menu stops the animation and its sound.
+    emit w->Menu("mnuGame")->aboutToShow();
+    QVERIFY(!w->tmrGameWon().isActive());
+    QCOMPARE(sounds_.back(), std::string("stop"));
+  }
+
+  void boardSolvedFromTheStartIsNotEntered() {
+    Folder folder;
+    auto w = Start(folder);
+    LoadSolved(true);
+    w->StartGame(0);
+    QVERIFY(w->tmrGameWon().isActive());
+    QCOMPARE(StatsRecorded, -1);
+    QVERIFY(!fs::exists(folder.Path() + "stats.sdu"));
+  }
+
+  void winWhilePausedShowsTheDigits() {
+    Folder folder;
+    auto w = Start(folder);
+    LoadSolved(false);
+    Grid[1][1] = CellCandidates;
+    w->StartGame(0);
+    w->Action("mnuPauseTime")->trigger();
+    QVERIFY(w->ClockPaused());
+    Grid[1][1] = Pow2[kSolved[0] - '0'];
+    w->RecordGameWon();
+    QVERIFY(!w->ClockPaused());
+    QVERIFY(!w->tmrSolveTime().isActive());
+    QVERIFY(w->TimeCaption().startsWith("Paused at "));
+  }
+
+  void busyGuardDuringASearch() {
+    Folder folder;
+    auto w = Start(folder);
+    Searching = -1;
+    SearchKind = 1;
+    answer_ = kIdNo;
+    QVERIFY(!w->BusyGuard());
+    QCOMPARE(dialogs_.size(), std::size_t{1});
+    QCOMPARE(dialogs_[0].text, std::string("Would you like to stop searching?"));
+    QCOMPARE(dialogs_[0].style, kMbYesNo | kMbQuestion | kMbDefaultButton2);
+    QCOMPARE(Searching, -1);
+
+    // Closing offers the stop prompt and keeps the program running.
+    answer_ = kIdYes;
+    QVERIFY(!w->close());
+    QCOMPARE(Searching, 0);
+    QVERIFY(!fs::exists(folder.Path() + "config.sdu"));
+
+    // A listing of solutions: the guard answers without a prompt.
+    Searching = -1;
+    SearchKind = 4;
+    dialogs_.clear();
+    QVERIFY(!w->BusyGuard());
+    QVERIFY(dialogs_.empty());
+    Searching = 0;
+    SearchKind = 0;
+    QVERIFY(w->close());
+  }
+
+  void marginTextsFollowTheMarginWidth() {
+    Folder folder;
+    auto w = Start(folder);
+    auto margin_has_text = [&w] {
+      const QImage shot = w->centralWidget()->grab().toImage();
+      const QRect board = w->board().view().geometry();
+      // Below the board, where the rating line stands.
+      for (int y = board.bottom() + 4; y < std::min(shot.height(), board.bottom() + 20); ++y)
+        for (int x = board.left(); x < board.left() + 60; ++x)
+          if (shot.pixelColor(x, y) != QColor(Qt::black)) return true;
+      return false;
+    };
+    QVERIFY(margin_has_text());
+    ExtMarginThick = 27;
+    w->LayoutBoard();
+    QVERIFY(!margin_has_text());
+  }
+};
+
+}  // namespace quill
+
+QTEST_MAIN(quill::MainWindowTest)
+#include "main_window_test.moc"

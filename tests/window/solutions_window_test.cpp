@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "engine/generator.h"
 #include "engine/grid.h"
 #include "engine/solver.h"
 #include "engine/ui.h"

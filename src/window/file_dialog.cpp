@@ -34,10 +34,6 @@ constexpr const char* kDrivePlace = "Form File Drive Change";
 // The error numbers and texts the error trap records.
 constexpr int kFileNotFound = 53, kDeviceUnavailable = 68, kPathFileAccess = 75, kPathNotFound = 76;
 
-QRect TwipsGeometry(int left, int top, int width, int height) {
-  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString WithSlash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
@@ -86,6 +82,14 @@ bool FolderList::SetPath(const QString& wanted) {
   return true;
 }
 
+void FolderList::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+    SetPath(currentItem()->data(Qt::UserRole).toString());
+    return;
+  }
+  QListWidget::keyPressEvent(event);
+}
+
 // ---- file list ----
 
 void FileList::SetFolder(const QString& folder) {
@@ -102,7 +106,7 @@ void FileList::Refresh() {
   clear();
   if (folder_.isEmpty()) return;
   QStringList filters;
-  for (const QString& p : pattern_.split(';', Qt::SkipEmptyParts)) filters << p.trimmed();
+  for (const QString& p : pattern_.split(';', Qt::SkipEmptyParts)) filters << (p.trimmed() == "*.*" ? "*" : p.trimmed());
   QDir dir(folder_);
   // Files only: no folders, and no devices, sockets or pipes (QDir::System is not asked for).
   addItems(dir.entryList(filters, QDir::Files | QDir::CaseSensitive, QDir::Name));
@@ -131,10 +135,7 @@ frmFile::frmFile(const QString& task, std::string& game_file_name, QWidget* owne
   setWindowTitle(task);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(true);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(kGrey));
-  setPalette(palette);
+  SetFormBackground(*this, kGrey);
   QFont font("Arial");
   font.setPointSizeF(9);
   font.setBold(true);
@@ -176,8 +177,7 @@ frmFile::frmFile(const QString& task, std::string& game_file_name, QWidget* owne
   for (QPushButton* b : {cmdOK_, cmdHelp_, cmdCancel_}) b->setAutoDefault(false);
   cmdOK_->setDefault(true);
 
-  connect(cmbFileTypes_, &QComboBox::activated, this, [this](int index) { ChooseType(index); });
-  connect(cmbFileTypes_, &QComboBox::currentIndexChanged, this, [this] { cmbFileTypes_Click(); });
+  connect(cmbFileTypes_, &QComboBox::activated, this, &frmFile::cmbFileTypes_Click);
   connect(cmbFileTypes_->lineEdit(), &QLineEdit::textEdited, this, &frmFile::cmbFileTypes_Change);
   connect(dirDirectory_, &FolderList::pathChanged, this, [this](const QString& path) {
     filFiles_->SetFolder(path);
@@ -224,6 +224,7 @@ QString frmFile::DriveOf(const QString& path) const {
 }
 
 void frmFile::Form_Load() {
+  winId();  // the platform window first, so the frame is known to the placement
   PlaceFormOnScreen(*this, FileDialogLeft, FileDialogTop, FileDialogWidth, FileDialogHeight);
   ListDrives();
   // A remembered folder that is gone opens the program folder, else the current one.
@@ -244,11 +245,8 @@ void frmFile::Form_Load() {
 }
 
 void frmFile::ChooseType(int index) {
-  if (cmbFileTypes_->currentIndex() != index) {
-    cmbFileTypes_->setCurrentIndex(index);  // raises the click through currentIndexChanged
-  } else {
-    cmbFileTypes_Click();
-  }
+  cmbFileTypes_->setCurrentIndex(index);
+  cmbFileTypes_Click();
 }
 
 void frmFile::cmbFileTypes_Click() {

@@ -43,12 +43,17 @@ class FolderList : public QListWidget {
  signals:
   void pathChanged(const QString& path);
 
+ protected:
+  // Enter opens the current folder and goes no further (it is not the dialog's OK).
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QString path_;
 };
 
 // The file list: the regular files of a folder that match a pattern
-// (several separated by ";"), by name, case-sensitive as Linux names are.
+// (several separated by ";"), by name, case-sensitive as Linux names are;
+// "*.*" is every file, with or without a dot.
 class FileList : public QListWidget {
   Q_OBJECT
 

@@ -23,10 +23,6 @@ constexpr int kDesignWidthTwips = 3900, kDesignHeightTwips = 5115;
 constexpr std::int32_t kGrey = 0xC0C0C0;
 constexpr const char* kBorderLine = "+-------+-------+-------+\r\n";
 
-QRect TwipsGeometry(int left, int top, int width, int height) {
-  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 QFont Font(const char* face, double points) {
   QFont font(face);
   font.setPointSizeF(points);
@@ -58,10 +54,7 @@ frmSolutions::frmSolutions(std::string& game_file_name, QWidget* owner)
     : QWidget(owner, Qt::Window), game_file_name_(game_file_name) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Solutions");
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(kGrey));
-  setPalette(palette);
+  SetFormBackground(*this, kGrey);
   setFont(Font("Arial", 8.25));
 
   const char* captions[2] = {" 1-81", " 9 x 9"};
@@ -92,6 +85,7 @@ frmSolutions::frmSolutions(std::string& game_file_name, QWidget* owner)
 }
 
 void frmSolutions::Form_Load() {
+  winId();  // the platform window first, so the frame is known to the placement
   PlaceFormOnScreen(*this, SolutionsLeft, SolutionsTop, SolutionsWidth, SolutionsHeight);
   // A damaged settings file may hold another value: the grids are the default.
   optSolutionsFormat_[SolutionsFormat == 0 ? 0 : 1]->setChecked(true);

@@ -24,10 +24,6 @@ constexpr const char* kTitles[6] = {"Easy", "Medium", "Hard", "Very Hard", "Extr
 constexpr const char* kHeaders[4] = {"Games", "Solved", "Best Time", "Avg Time"};
 constexpr int kFigures[3] = {frmStatistics::kSolved, frmStatistics::kBestTime, frmStatistics::kAvgTime};
 
-QRect TwipsGeometry(int left, int top, int width, int height) {
-  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 QLabel* CellLabel(QWidget* parent, const QString& text, QRect place, bool header) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
@@ -61,10 +57,7 @@ frmStatistics::frmStatistics(QWidget* owner) : QWidget(owner, Qt::Window | Qt::M
   setWindowTitle("Statistics");
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(kGrey));
-  setPalette(palette);
+  SetFormBackground(*this, kGrey);
   QFont font("MS Sans Serif");
   font.setPointSizeF(13.5);
   setFont(font);
@@ -97,6 +90,7 @@ frmStatistics::frmStatistics(QWidget* owner) : QWidget(owner, Qt::Window | Qt::M
 }
 
 void frmStatistics::Form_Load() {
+  winId();  // the platform window first, so the frame is known to the placement
   const QSize frame = frameGeometry().size();
   std::int32_t width = PixelsToTwips(frame.width()), height = PixelsToTwips(frame.height());
   PlaceFormOnScreen(*this, StatisticsLeft, StatisticsTop, width, height);

@@ -359,6 +359,69 @@ class MainCommandsTest : public QObject {
     QCOMPARE(GivenCount, 30);
   }
 
+  void generatedGamesMeetTheSettings_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("fill");
+    for (int level = 1; level <= 5; ++level)
+      QTest::addRow("level %d", level) << level << 5 << (level % 2 == 0);
+    for (int pattern = 0; pattern <= 9; ++pattern)
+      if (pattern != 8) QTest::addRow("pattern %d", pattern) << 1 << pattern << (pattern % 2 == 1);
+  }
+
+  void generatedGamesMeetTheSettings() {
+    QFETCH(int, level);
+    QFETCH(int, pattern);
+    QFETCH(bool, fill);
+    ChosenLevels = Pow2[level];
+    RevealPattern = pattern;
+    FillUnknownCells = fill ? -1 : 0;
+    w_->mnuGameRandom_Click();
+    QVERIFY(dialogs_.empty());
+    QCOMPARE(Rating, level);
+    QVERIFY(GivenCount >= MinGivens && GivenCount <= MaxGivens);
+    for (int c = 1; c <= 9; ++c)
+      for (int r = 1; r <= 9; ++r) {
+        const CellWord w = Grid[c][r];
+        if (w & CellGiven)
+          QCOMPARE(CandidateCount(w), 1);
+        else
+          QCOMPARE(w & CellCandidates, fill ? CellCandidates : 0);
+      }
+    QCOMPARE(UndoCount, 1);
+    QVERIFY(w_->tmrSolveTime().isActive());
+  }
+
+  void generationShowsItsBannerAndStopsAtThePrompt() {
+    Start(kPuzzle);
+    Grid[3][1] = Pow2[4];
+    PushUndoState();
+    GameModified = 0;
+    ElapsedSeconds = 42;
+    // Settings no puzzle can meet: the generation runs until it is stopped.
+    MinGivens = 60;
+    MaxGivens = 60;
+    int screened_at_prompt = 0;
+    QImage banner;
+    QTimer::singleShot(300, [&] {
+      banner = w_->board().view().grab().toImage();
+      screened_at_prompt = GamesScreened;
+      Answers({{kIdYes, std::nullopt}});
+      w_->BusyGuard();  // a click on the board or a menu while generating
+    });
+    w_->mnuGameRandom_Click();
+    QVERIFY(screened_at_prompt > 0);
+    QCOMPARE(dialogs_.back().text, std::string("Would you like to stop searching?"));
+    // The banner's white box stands in the middle of the board.
+    QCOMPARE(banner.pixelColor(banner.width() / 2, banner.height() / 2), QColor(Qt::white).toRgb());
+    QCOMPARE(UndoCount, 2);
+    QCOMPARE(GameModified, 0);
+    QCOMPARE(Grid[3][1] & CellCandidates, Pow2[4]);
+    QVERIFY(ElapsedSeconds >= 42);
+    QVERIFY(w_->tmrSolveTime().isActive());
+    QCOMPARE(SearchKind, 0);
+  }
+
   void blankPatternNeedsNoChecks() {
     RevealPattern = 8;
     ChosenLevels = 0;
@@ -403,6 +466,25 @@ class MainCommandsTest : public QObject {
     QCOMPARE(dialogs_.back().text, std::string("This cell has no alerts."));
   }
 
+  void logicNeededForImpossibleAndManySolutions() {
+    LoadPuzzle(("11" + std::string(79, '.')).c_str());
+    w_->mnuShowLogicNeeded_Click();
+    QCOMPARE(dialogs_.back().text, std::string("This sudoku has no solution.\r\rRating: impossible"));
+    LoadPuzzle(std::string(81, '.').c_str());
+    w_->mnuShowLogicNeeded_Click();
+    QVERIFY(dialogs_.back().text.find("    Trial & error\r\rRating: multiple solutions") != std::string::npos);
+  }
+
+  void showSolutionsListsTwentyFiveOfMore() {
+    LoadPuzzle(std::string(81, '.').c_str());
+    w_->mnuShowSolution_Click();
+    QCOMPARE(w_->SolutionsWindow()->lblNumSolutions().text(), QString("More than 25 solutions"));
+    QCOMPARE(SolutionsText.size(), std::size_t{25 * 81});
+    // The window stays open: the next game lists its solutions again.
+    Start(kPuzzle);
+    QCOMPARE(w_->SolutionsWindow()->lblNumSolutions().text(), QString("1 solution"));
+  }
+
   void logicNeededReport() {
     Start(kPuzzle);
     w_->mnuShowLogicNeeded_Click();
@@ -436,6 +518,22 @@ class MainCommandsTest : public QObject {
     QVERIFY(w_->SolutionsWindow());
     QCOMPARE(w_->SolutionsWindow()->lblNumSolutions().text(), QString("1 solution"));
     QCOMPARE(SearchKind, 0);
+  }
+
+  void exposeDownToAWin() {
+    Start(kPuzzle);
+    for (int c = 1; c <= 9; ++c)
+      for (int r = 1; r <= 9; ++r) Grid[c][r] |= CellSelected;
+    Answers({{kIdYes, std::nullopt}});
+    w_->mnuExposeSelectedCells_Click();
+    QCOMPARE(dialogs_[0].text, std::string("Are you sure you want to expose these cells?"));
+    QCOMPARE(Digits(), std::string(kSolution));
+    QCOMPARE(GivenCount, 81);
+    QCOMPARE(UndoCount, 2);
+    QVERIFY(w_->tmrGameWon().isActive());
+    QVERIFY(!w_->tmrSolveTime().isActive());
+    QCOMPARE(Rating, 0);
+    QVERIFY(!fs::exists(folder_->Path() + "stats.sdu"));
   }
 
   void exposeSkipsCellsWithoutASolution() {

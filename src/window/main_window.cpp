@@ -114,6 +114,7 @@ frmMain::frmMain(StartOptions options) : options_(std::move(options)), board_(nu
 
   BuildMenus();
   ConnectCommands();
+  ConnectPlay();
   InstallEngineUi(this);
   Form_Load();
 }
@@ -150,7 +151,12 @@ QMenu* frmMain::AddMenu(QMenuBar* bar, QMenu* parent, const std::string& name, c
 
 void frmMain::GuardMenu(QMenu* menu) {
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-    if (!BusyGuard()) QTimer::singleShot(0, menu, &QMenu::close);
+    if (!BusyGuard()) {
+      QTimer::singleShot(0, menu, &QMenu::close);
+      return;
+    }
+    const auto opener = menu_openers_.find(menu);
+    if (opener != menu_openers_.end()) opener->second();
   });
 }
 
@@ -435,10 +441,6 @@ void frmMain::SaveSettings() {
     RecordError(error, 75, "Form Main Form_Unload");
 }
 
-void frmMain::UpdateToolbarTips() {
-  for (int i = 0; i <= 11; ++i) tool_buttons_[i]->setToolTip({});
-}
-
 // -- layout, drawing and the margin texts -----------------------------------
 
 void frmMain::LayoutBoard() {
@@ -546,6 +548,7 @@ void frmMain::QueryStopSearch() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (PlayEvent(watched, event)) return true;
   // While a search runs, a click on the menu bar only offers the stop prompt.
   if ((watched == menuBar() || watched == time_bar_) && event->type() == QEvent::MouseButtonPress &&
       Searching != 0) {

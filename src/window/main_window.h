@@ -75,6 +75,36 @@ class frmMain : public QMainWindow, public EngineUi {
   void DrawBoard();
   void UpdateToolbarTips();
 
+  // Playing the board (main_edit.cpp, main_keys.cpp, main_mouse.cpp,
+  // main_toolbar.cpp). Shift sums are 1 Shift, 2 Ctrl, 4 Alt; mouse buttons
+  // 1 left, 2 right, 4 middle; points in the board picture's pixels.
+  void ProcessNumKey(int num_key, int mode, int shift_stat, int& update);
+  void ProcessToolbar(int index);
+  void picBoard_KeyDown(int& key_code, int shift);
+  void picBoard_KeyUp(int key_code, int shift);
+  void picBoard_MouseDown(int button, int shift, double x, double y);
+  void picBoard_MouseMove(int button, int shift, double x, double y);
+  void picBoard_DblClick();
+  void cmdTool_MouseMove(int index, int x);
+  int ToolMode() const { return tool_mode_; }
+  int ToolShiftStat() const { return tool_shift_stat_; }
+
+  // Commands of the Action, Help and View menus built here; each is what
+  // choosing its item runs.
+  void mnuSelect_Click(int command);  // a SelectCommand
+  void mnuOrientation_Click(int move);  // an Orientation
+  void mnuUndo_Click();
+  void mnuReDo_Click();
+  void mnuTakeSnapshot_Click();
+  void mnuUseSnapshot_Click();
+  void mnuAction_Click();
+  void mnuView_Click();
+  void mnuViewToolBar_Click();
+  void mnuViewToolTips_Click();
+  void mnuViewCoordinates_Click();
+  void mnuStrongLinks_Click(int index);
+  void mnuGridView_Click(int index);
+
   // The busy guard every menu opener and board input runs first: false when
   // a search runs (after offering to stop a generation); otherwise stops the
   // win animation and returns true.
@@ -171,6 +201,22 @@ class frmMain : public QMainWindow, public EngineUi {
   void ImportPuzzle(ImportSource source);
   void ShowSolutionsWindow();
   void ConnectCommands();
+  void ConnectPlay();
+  bool PlayEvent(QObject* watched, QEvent* event);
+  void RunMenuItem(const std::string& name);
+  void ListSolutionsAgain();
+  bool MoveConfigureMarginBar(int value);
+  void CloseKeyChange();
+  void CloseToolbarChange(bool changed);
+  void FocusBoard();
+  void MoveCursor(int key_code, int shift);
+  void ChangeCandidates(bool insert, int shift);
+  void MakeGiven();
+  void HideSelectedCells(bool absolute);
+  void RightClickCell(int column, int row, double x, double y);
+  void ShowToolMode();
+  void ShowShiftCaptions();
+  void PaintToolButton(int index, std::int32_t color);
 
   QAction* AddItem(QMenu* menu, const std::string& name, const QString& label, const QString& key = {});
   QMenu* AddMenu(QMenuBar* bar, QMenu* parent, const std::string& name, const QString& caption);
@@ -194,6 +240,14 @@ class frmMain : public QMainWindow, public EngineUi {
   bool closing_ = false;
   QPointer<frmSolutions> solutions_;
   QPointer<frmStatistics> statistics_;
+  std::map<QMenu*, std::function<void()>> menu_openers_;  // run after the busy guard lets a menu open
+  // The toolbar: its mode and shift state, the last select mode and the last
+  // of Edit and Highlight (the tags of cmdTool 12 and 13).
+  int tool_mode_ = 0;
+  int tool_shift_stat_ = 0;
+  int select_tag_ = 10;
+  int edit_tag_ = 0;
+  float LastMouseX = 0, LastMouseY = 0;  // the last press on the board
   std::map<std::string, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;
 };

@@ -339,6 +339,26 @@ class MainCommandsTest : public QObject {
     QCOMPARE(SearchKind, 0);
   }
 
+  void stoppedGenerationKeepsThePreviousHistory() {
+    Start(kPuzzle);
+    Grid[3][1] = Pow2[4];
+    PushUndoState();
+    GameModified = 0;
+    const CellWord edited = Grid[3][1];
+    // Medium games that the solve logic nearly always finishes: each is
+    // solved, stores an undo step and is thrown away, until the stop.
+    ChosenLevels = Pow2[2];
+    ApplySolveLogic = -1;
+    SolveMask = -1 & ~Pow2[5];
+    QTimer::singleShot(400, [] { Searching = 0; });
+    w_->mnuGameRandom_Click();
+    QCOMPARE(UndoCount, 2);
+    QCOMPARE(UndoPos, 1);
+    QCOMPARE(GameModified, 0);
+    QCOMPARE(Grid[3][1] & CellCandidates, edited);
+    QCOMPARE(GivenCount, 30);
+  }
+
   void blankPatternNeedsNoChecks() {
     RevealPattern = 8;
     ChosenLevels = 0;

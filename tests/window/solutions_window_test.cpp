@@ -15,6 +15,7 @@
 
 #include "engine/generator.h"
 #include "engine/grid.h"
+#include "engine/options.h"
 #include "engine/solver.h"
 #include "engine/ui.h"
 #include "game/dialog_state.h"
@@ -294,37 +295,66 @@ class SolutionsWindowTest : public QObject {
     window->close();
   }
 
-  // The listing of an empty board's solutions, with the window closed at the
-  // solver's first look at the event loop: the listing stops, and its count
-  // goes to no window.
-  void closingDuringAListingStopsIt() {
-    struct ClosingUi : EngineUi {
+  // An empty board's solutions listed by the solver, the window acted on at
+  // the solver's first look at the event loop.
+  void duringAListing_data() {
+    QTest::addColumn<QString>("action");  // "click" or "close"
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("windowLeft");
+    QTest::newRow("click, no: the listing goes on") << "click" << int(kIdNo) << 0 << 26 << true;
+    QTest::newRow("click, yes: it stops") << "click" << int(kIdYes) << -2 << 0 << true;
+    // The count then goes to no window, and nothing opens it again.
+    QTest::newRow("closing the window stops it") << "close" << int(kIdYes) << -2 << 0 << false;
+  }
+
+  void duringAListing() {
+    QFETCH(QString, action);
+    QFETCH(int, reply);
+    QFETCH(int, result);
+    QFETCH(int, count);
+    QFETCH(bool, windowLeft);
+    struct ActingUi : EngineUi {
       QPointer<frmSolutions> window;
-      int captions = 0;
+      QString action;
+      int passes = 0;
       void DoEvents() override {
-        if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (++passes != 1 || !window) return;
+        if (action == "close") {
+          window->close();
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+          QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, window->height() - 5));
+        }
       }
       void SetSolutionsCountCaption(const std::string& caption) override {
-        ++captions;
         if (window) window->lblNumSolutions().setText(QString::fromStdString(caption));
       }
     } ui;
     testing::ResetEngineState();
+    SolveMask = 0x40000006;  // singles and trial and error, as the Show solution(s) command lists
     FillPencilMarks();
+    ScriptedBoxes boxes({reply});
     std::string game;
     ui.window = new frmSolutions(game);
     ui.window->show();
+    ui.action = action;
     InstallEngineUi(&ui);
     SearchKind = kSearchListing;
     SolutionsText.clear();
-    const std::int32_t result = SolveGrid(kSolveList);
+    const std::int32_t returned = SolveGrid(kSolveList);
     InstallEngineUi(nullptr);
-    QCOMPARE(result, -2);
-    QVERIFY(ui.window.isNull());
-    QCOMPARE(SolutionsOpen, 0);
-    QCOMPARE(ui.captions, 0);
-    QCOMPARE(SolutionCount, 0);
+    SearchKind = kSearchNone;
+    QCOMPARE(returned, result);
+    QCOMPARE(SolutionCount, count);
+    QCOMPARE(boxes.asked.size(), std::size_t{action == "click"});
+    QCOMPARE(!ui.window.isNull(), windowLeft);
+    QCOMPARE(SolutionsOpen, windowLeft ? -1 : 0);
+    if (windowLeft) {
+      QCOMPARE(ui.window->lblNumSolutions().text(), QString(count ? "More than 25 solutions" : "No solutions"));
+      ui.window->close();
+    }
   }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/names.h"
 #include "engine/options.h"
 #include "engine/technique.h"
+#include "support/sized_technique_cases.h"
 
 namespace quill::testing {
 
@@ -141,15 +142,8 @@ struct Explanation {
 class ChainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitGridModel();
-    ColumnFormat = 1;
-    RowFormat = 0;
-    CoordSeparator = 0;
-    CoordBrackets = 3;
-    CoordRowFirst = 0;
+    ResetForTechniqueTest();
     MaxSinglesLinks = MaxRPLinks = MaxXYLinks = 81;
-    Msg.clear();
-    MsgTitle.clear();
   }
 
   // A copy of the 100 cell words, to compare against.

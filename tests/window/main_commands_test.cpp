@@ -19,6 +19,8 @@
 #include "platform/message_box.h"
 #include "platform/sound.h"
 #include "window/help_texts.h"
+#include "support/puzzles.h"
+#include "support/temp_folder.h"
 #include "window/main_window.h"
 
 namespace quill {
@@ -33,31 +35,7 @@ constexpr const char* kSolution =
 constexpr const char* kPuzzle =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
-class Folder {
- public:
-  Folder() {
-    path_ = fs::temp_directory_path() / ("quill-cmd-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, ec);
-    fs::remove_all(path_);
-  }
-  std::string Path() const { return path_.string() + "/"; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
+using Folder = testing::TempFolder;
 
 void LoadPuzzle(const char* puzzle) {
   for (auto& column : Grid)
@@ -66,17 +44,6 @@ void LoadPuzzle(const char* puzzle) {
     if (puzzle[i] >= '1' && puzzle[i] <= '9') Grid[i % 9 + 1][i / 9 + 1] = CellGiven | Pow2[puzzle[i] - '0'];
 }
 
-std::string Digits() {
-  std::string text;
-  for (int r = 1; r <= 9; ++r)
-    for (int c = 1; c <= 9; ++c) {
-      char ch = '.';
-      for (int d = 1; d <= 9; ++d)
-        if ((Grid[c][r] & CellCandidates) == Pow2[d]) ch = static_cast<char>('0' + d);
-      text += ch;
-    }
-  return text;
-}
 
 }  // namespace
 
@@ -259,7 +226,7 @@ class MainCommandsTest : public QObject {
     w_->mnuGameBlankGrid_Click();
     GameModified = 0;
     w_->mnuGameClipboard_Click();
-    QCOMPARE(Digits().substr(0, 9), std::string("53..7...."));
+    QCOMPARE(testing::GridDigits().substr(0, 9), std::string("53..7...."));
     QCOMPARE(GivenCount, 30);
   }
 
@@ -502,7 +469,7 @@ class MainCommandsTest : public QObject {
     QCOMPARE(dialogs_.back().text,
              std::string("There are no solve techniques selected on the \"Logic tab\" of the configuration screen."));
     w_->mnuSolveGame_Click();
-    QCOMPARE(Digits(), std::string(kSolution));
+    QCOMPARE(testing::GridDigits(), std::string(kSolution));
     QCOMPARE(StatsRecorded, -1);  // "a solve by the program is never counted"
     QVERIFY(!fs::exists(folder_->Path() + "stats.sdu"));
     QCOMPARE(SolveMask, 0);
@@ -527,7 +494,7 @@ class MainCommandsTest : public QObject {
     Answers({{kIdYes, std::nullopt}});
     w_->mnuExposeSelectedCells_Click();
     QCOMPARE(dialogs_[0].text, std::string("Are you sure you want to expose these cells?"));
-    QCOMPARE(Digits(), std::string(kSolution));
+    QCOMPARE(testing::GridDigits(), std::string(kSolution));
     QCOMPARE(GivenCount, 81);
     QCOMPARE(UndoCount, 2);
     QVERIFY(w_->tmrGameWon().isActive());

@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: start-up, settings file round
 // trip, the clock, the win, the busy guard and shutdown.
+#include "support/temp_folder.h"
 #include "window/main_window.h"
 
 #include <QAction>
@@ -34,28 +35,7 @@ constexpr const char* kSolved =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 // A program folder of the test's own, removed afterwards.
-class Folder {
- public:
-  Folder() {
-    path_ = fs::temp_directory_path() / ("quill-main-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(counter_++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~Folder() { fs::remove_all(path_); }
-  std::string Path() const { return path_.string() + "/"; }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
+using Folder = testing::TempFolder;
 
 std::unique_ptr<frmMain> Start(const Folder& folder) {
   StartOptions options;

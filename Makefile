@@ -16,8 +16,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/src/quillmere ]; then $(BUILD)/src/quillmere; \
-	else echo "Built. The main window comes with a later change; run 'make test' for the tests."; fi
+	@$(BUILD)/src/quillmere
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

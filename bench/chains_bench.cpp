@@ -148,5 +148,3 @@ BENCHMARK(XYChainsHint_ShortestWalk_top1465)->Unit(benchmark::kMillisecond)->Ite
 
 }  // namespace
 }  // namespace quill
-
-BENCHMARK_MAIN();

@@ -21,11 +21,14 @@ void GeneratePuzzles(benchmark::State& state) {
     GenerateNewGame();
     screened += GamesScreened;
   }
-  state.counters["screened"] = benchmark::Counter(static_cast<double>(screened), benchmark::Counter::kAvgIterations);
+  state.counters["screened"] =
+      benchmark::Counter(static_cast<double>(screened), benchmark::Counter::kAvgIterations);
 }
 
-// Level 1 Easy .. 5 Extreme.
-BENCHMARK(GeneratePuzzles)->Name("GenerateNewGame")->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+// Level 1 Easy .. 5 Extreme. With the start values a Very hard puzzle is one
+// in tens of thousands of attempts (over a minute each): three do.
+BENCHMARK(GeneratePuzzles)->Name("GenerateNewGame")->DenseRange(1, 3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(GeneratePuzzles)->Name("GenerateNewGame")->Arg(4)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quill

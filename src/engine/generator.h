@@ -9,6 +9,7 @@ namespace quill {
 
 // 0 no long search runs, 1 while GenerateNewGame runs, 4 while solutions are listed.
 extern std::int32_t SearchKind;
+inline constexpr std::int32_t kSearchNone = 0, kSearchGenerating = 1, kSearchListing = 4;
 // The attempts of the generation in progress, shown on the banner; callers reset it.
 extern std::int32_t GamesScreened;
 

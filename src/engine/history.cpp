@@ -1,5 +1,7 @@
 #include "engine/history.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace quill {
@@ -37,6 +39,18 @@ void SaveCells(int slot) {
 
 void RestoreCells(int slot) {
   for (int c = 1; c <= 9; ++c) std::memcpy(&Grid[c][1], &GridHistory[slot][c][1], 9 * sizeof(CellWord));
+}
+
+HistoryState SaveHistoryState() {
+  const auto* first = &GridHistory[1][0][0];
+  return {std::vector<CellWord>(first, first + 100 * 100), UndoCount, UndoPos, GameModified};
+}
+
+void RestoreHistoryState(const HistoryState& state) {
+  std::copy(state.boards.begin(), state.boards.end(), &GridHistory[1][0][0]);
+  UndoCount = state.undo_count;
+  UndoPos = state.undo_pos;
+  GameModified = state.game_modified;
 }
 
 }  // namespace quill

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/grid.h"
 
@@ -27,6 +28,15 @@ void SetHistoryStartValues();
 
 // Stores the whole board as the newest undo state, dropping undone states.
 void PushUndoState();
+
+// The undo history with its counters and GameModified, kept aside while a
+// routine stores undo steps that belong to no game.
+struct HistoryState {
+  std::vector<CellWord> boards;  // slots 1..100, whole
+  std::int32_t undo_count, undo_pos, game_modified;
+};
+HistoryState SaveHistoryState();
+void RestoreHistoryState(const HistoryState& state);
 
 // Copies the 81 cells (not row or column 0) of the grid into a slot, or back.
 void SaveCells(int slot);

@@ -55,18 +55,20 @@ class IntersectionScan {
   bool Scan(int digit) {
     digit_ = digit;
     bit_ = Pow2[digit];
-    return Columns() || Rows() || Boxes();
+    return Lines(UnitKind::kColumn) || Lines(UnitKind::kRow) || Boxes();
   }
 
  private:
-  bool Columns();
-  bool Rows();
+  bool Lines(UnitKind kind);
   bool Boxes();
-  // The cells of a unit holding the digit, also listed in FoundCol/FoundRow;
-  // false when an empty cell or a fourth cell holding it ends the work on it.
-  bool List(int unit, Pattern& pattern) const;
+  // The walk positions of a unit's cells holding the digit; 0 when an empty
+  // cell or a fourth cell holding it ends the work on the unit.
+  unsigned Room(int unit) const;
+  // Those cells, also listed in FoundCol/FoundRow. Only a unit whose other
+  // unit holds the digit outside the pattern gets this far.
+  Pattern Listed(int unit, unsigned room) const;
   bool Holds(int unit, unsigned places) const { return places_.at[unit][digit_] & places; }
-  bool Examine(int column, int row, Case kind, bool single_form, const Pattern& pattern, int unit_a, int unit_b);
+  bool Examine(CellRef target, Case kind, bool single_form, const Pattern& pattern, int unit_a, int unit_b);
 
   int mode_;
   std::int32_t& changed_;
@@ -75,21 +77,26 @@ class IntersectionScan {
   CellWord bit_ = 0;
 };
 
-bool IntersectionScan::List(int unit, Pattern& pattern) const {
-  unsigned m = places_.at[unit][digit_];
-  if (places_.empty[unit] || !m || NineBitCounts.count[m] > 3) return false;
-  for (; m; m &= m - 1) {
-    const CellRef cell = Units.unit[unit][__builtin_ctz(m)];
+unsigned IntersectionScan::Room(int unit) const {
+  const unsigned m = places_.at[unit][digit_];
+  return places_.empty[unit] || NineBitCounts.count[m] > 3 ? 0 : m;
+}
+
+Pattern IntersectionScan::Listed(int unit, unsigned room) const {
+  Pattern pattern;
+  for (; room; room &= room - 1) {
+    const CellRef cell = Units.unit[unit][__builtin_ctz(room)];
     pattern.cells[pattern.count++] = cell;
     FoundCol[pattern.count] = cell.column;
     FoundRow[pattern.count] = cell.row;
   }
-  return true;
+  return pattern;
 }
 
-bool IntersectionScan::Examine(int column, int row, Case kind, bool single_form, const Pattern& pattern,
-                               int unit_a, int unit_b) {
-  const CellWord word = Grid[column][row];
+bool IntersectionScan::Examine(CellRef target, Case kind, bool single_form, const Pattern& pattern, int unit_a,
+                               int unit_b) {
+  const int column = target.column, row = target.row;
+  const CellWord word = At(target);
   if ((word & CellGiven) || !(word & bit_)) return false;
   const CaseText& text = kCaseTexts[kind];
   const auto describe = [&](Text t) {
@@ -111,82 +118,72 @@ bool IntersectionScan::Examine(int column, int row, Case kind, bool single_form,
     for (int k = 0; k < (single_form ? 1 : pattern.count); ++k) At(pattern.cells[k]) |= CellHighlightA;
   };
   if (ActOnTarget(mode_, {column, row, bit_, 0}, changed_, describe)) return true;
-  const CellRef cell{static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)};
-  if (!(At(cell) & bit_)) places_.Removed(cell, bit_);
+  if (!(At(target) & bit_)) places_.Removed(target, bit_);
   return false;
 }
 
-// Column/row and column/box: the digit's room in a column is one cell, or
-// cells of one box.
-bool IntersectionScan::Columns() {
-  for (int c = 1; c <= 9; ++c) {
-    Pattern p;
-    if (!List(ColumnUnit(c), p)) continue;
-    const int r1 = p.cells[0].row, r2 = p.cells[p.count - 1].row;
-    if (p.count == 1 && Holds(RowUnit(r1), ~(1u << (c - 1))))
-      for (int x = 1; x <= 9; ++x)
-        if (x != c && Examine(x, r1, kColumnRow, true, p, ColumnUnit(c), RowUnit(r1))) return true;
-    const int box = BoxUnit(c, r1);
-    if (BoxStart[r1] != BoxStart[r2] || !Holds(box, ~BoxColumnPlaces((c - 1) % 3))) continue;
-    for (int x = BoxStart[c]; x < BoxStart[c] + 3; ++x) {
-      if (x == c) continue;
-      for (int y = BoxStart[r1]; y < BoxStart[r1] + 3; ++y)
-        if (Examine(x, y, kColumnBox, false, p, ColumnUnit(c), box)) return true;
-    }
+// Column/row and column/box (or, for rows, row/column and row/box): the
+// digit's room in a line is one cell, whose crossing line loses it, or cells
+// of one box, whose other cells lose it.
+bool IntersectionScan::Lines(UnitKind kind) {
+  const bool columns = kind == UnitKind::kColumn;
+  const Case single_case = columns ? kColumnRow : kRowColumn;
+  const Case box_case = columns ? kColumnBox : kRowBox;
+  const int along = columns ? 0 : 1;  // index into Units.units/place of the line's own kind
+  for (int i = 1; i <= 9; ++i) {
+    const int line = columns ? ColumnUnit(i) : RowUnit(i);
+    const unsigned room = Room(line);
+    if (!room) continue;
+    const CellRef s1 = Units.unit[line][__builtin_ctz(room)];
+    const CellRef sn = Units.unit[line][31 - __builtin_clz(room)];
+    const int cross = Units.units[s1.column][s1.row][1 - along];
+    const bool cross_targets = !(room & (room - 1)) && Holds(cross, ~(1u << Units.place[s1.column][s1.row][1 - along]));
+    const int box = BoxUnit(s1.column, s1.row);
+    const int offset = columns ? (s1.column - 1) % 3 : (s1.row - 1) % 3;
+    const bool box_targets = box == BoxUnit(sn.column, sn.row) &&
+                             Holds(box, ~(columns ? BoxColumnPlaces(offset) : BoxRowPlaces(offset)));
+    if (!cross_targets && !box_targets) continue;
+    const Pattern p = Listed(line, room);
+    if (cross_targets)
+      for (const CellRef cell : Units.unit[cross])
+        if (!(cell == s1) && Examine(cell, single_case, true, p, line, cross)) return true;
+    if (box_targets)
+      for (const CellRef cell : Units.unit[box])
+        if (Units.units[cell.column][cell.row][along] != line && Examine(cell, box_case, false, p, line, box))
+          return true;
   }
   return false;
 }
 
-// Row/column and row/box: the mirror of the column pass.
-bool IntersectionScan::Rows() {
-  for (int r = 1; r <= 9; ++r) {
-    Pattern p;
-    if (!List(RowUnit(r), p)) continue;
-    const int c1 = p.cells[0].column, c2 = p.cells[p.count - 1].column;
-    if (p.count == 1 && Holds(ColumnUnit(c1), ~(1u << (r - 1))))
-      for (int y = 1; y <= 9; ++y)
-        if (y != r && Examine(c1, y, kRowColumn, true, p, RowUnit(r), ColumnUnit(c1))) return true;
-    const int box = BoxUnit(c1, r);
-    if (BoxStart[c1] != BoxStart[c2] || !Holds(box, ~BoxRowPlaces((r - 1) % 3))) continue;
-    for (int x = BoxStart[c1]; x < BoxStart[c1] + 3; ++x)
-      for (int y = BoxStart[r]; y < BoxStart[r] + 3; ++y)
-        if (y != r && Examine(x, y, kRowBox, false, p, RowUnit(r), box)) return true;
-  }
-  return false;
-}
-
-// Box/column and box/row: the digit's room in a box is one cell, or cells of
-// one column or one row of it.
 bool IntersectionScan::Boxes() {
   for (int b = 18; b < kUnitCount; ++b) {
-    Pattern p;
-    if (!List(b, p)) continue;
-    unsigned columns = 0, rows = 0;
-    for (int k = 0; k < p.count; ++k) {
-      columns |= 1u << p.cells[k].column;
-      rows |= 1u << p.cells[k].row;
-    }
-    const bool one_column = !(columns & (columns - 1)), one_row = !(rows & (rows - 1));
+    const unsigned room = Room(b);
+    if (!room) continue;
+    const int first = __builtin_ctz(room);
+    const bool one_column = !(room & ~BoxColumnPlaces(first / 3));
+    const bool one_row = !(room & ~BoxRowPlaces(first % 3));
     if (!one_column && !one_row) continue;
-    const CellRef s1 = p.cells[0];
+    const CellRef s1 = Units.unit[b][first];
     const int lc = one_column ? s1.column : 0;
     const int lr = one_row ? s1.row : 0;
-    const CellRef first = Units.unit[b][0];
-    if (p.count == 1 && (Holds(ColumnUnit(lc), ~(1u << (lr - 1))) || Holds(RowUnit(lr), ~(1u << (lc - 1))))) {
+    const CellRef corner = Units.unit[b][0];
+    const bool single_targets =
+        lc && lr && (Holds(ColumnUnit(lc), ~(1u << (lr - 1))) || Holds(RowUnit(lr), ~(1u << (lc - 1))));
+    const int line = lc ? ColumnUnit(lc) : RowUnit(lr);
+    const bool line_targets = Holds(line, ~(7u << ((lc ? corner.row : corner.column) - 1)));
+    if (!single_targets && !line_targets) continue;
+    const Pattern p = Listed(b, room);
+    if (single_targets) {
       for (int i = 1; i <= 9; ++i) {
-        if (i != lr && Examine(lc, i, kBoxColumn, true, p, b, ColumnUnit(s1.column))) return true;
-        if (i != lc && Examine(i, lr, kBoxRow, true, p, b, RowUnit(s1.row))) return true;
+        if (i != lr && Examine(MakeCell(lc, i), kBoxColumn, true, p, b, ColumnUnit(lc))) return true;
+        if (i != lc && Examine(MakeCell(i, lr), kBoxRow, true, p, b, RowUnit(lr))) return true;
       }
     }
-    if (lc ? !Holds(ColumnUnit(lc), ~(7u << (first.row - 1))) : !Holds(RowUnit(lr), ~(7u << (first.column - 1))))
-      continue;
-    for (int i = 1; i <= 9; ++i) {
-      if (lc) {
-        if (BoxStart[i] != first.row && Examine(lc, i, kBoxColumn, false, p, b, ColumnUnit(s1.column))) return true;
-      } else if (BoxStart[i] != first.column && Examine(i, lr, kBoxRow, false, p, b, RowUnit(s1.row))) {
-        return true;
-      }
-    }
+    if (line_targets)
+      for (const CellRef cell : Units.unit[line])
+        if (Units.units[cell.column][cell.row][2] != b &&
+            Examine(cell, lc ? kBoxColumn : kBoxRow, false, p, b, line))
+          return true;
   }
   return false;
 }

@@ -1,5 +1,7 @@
 #include "engine/singles.h"
 
+#include <cstring>
+
 #include "engine/names.h"
 #include "engine/technique.h"
 #include "engine/units.h"
@@ -7,16 +9,32 @@
 namespace quill {
 namespace {
 
-// The union of the placed values of each unit, [0..26] by unit number.
+// The union of the placed values of each unit, [0..26] by unit number, four
+// rows at a time.
 void PlacedUnions(CellWord (&placed)[kUnitCount]) {
-  for (CellWord& values : placed) values = 0;
-  for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 9; ++r) {
-      const CellWord word = CandidatesOf(Grid[c][r]);
-      if (!word || (word & (word - 1))) continue;
-      for (const int u : Units.units[c][r]) placed[u] |= word;
+  Words4 rows_a = kNone4, rows_b = kNone4;
+  CellWord row9 = 0;
+  for (int band = 0; band < 3; ++band) {
+    CellWord box[3] = {};
+    for (int c = 3 * band + 1; c <= 3 * band + 3; ++c) {
+      const Words4 a = SingleValues(LoadWords4(&Grid[c][1])), b = SingleValues(LoadWords4(&Grid[c][5]));
+      const CellWord nine = SingleValues(Words4{Grid[c][9], 0, 0, 0})[0];
+      rows_a |= a;
+      rows_b |= b;
+      row9 |= nine;
+      const CellWord top = a[0] | a[1] | a[2], middle = a[3] | b[0] | b[1], bottom = b[2] | b[3] | nine;
+      placed[ColumnUnit(c)] = top | middle | bottom;
+      box[0] |= top;
+      box[1] |= middle;
+      box[2] |= bottom;
     }
+    for (int third = 0; third < 3; ++third) placed[18 + 3 * band + third] = box[third];
   }
+  for (int i = 0; i < 4; ++i) {
+    placed[RowUnit(1 + i)] = rows_a[i];
+    placed[RowUnit(5 + i)] = rows_b[i];
+  }
+  placed[RowUnit(9)] = row9;
 }
 
 }  // namespace
@@ -88,21 +106,29 @@ void FindHiddenSingles(int mode, std::int32_t& changed) {
   PlacedUnions(placed);
   // Derived candidates of the unplaced cells; placed cells hold none here,
   // since a value placed in a unit is no derived candidate of its other cells.
+  // Four rows at a time: the lanes of a placed cell become 0.
   CellWord derived[10][10] = {};
-  for (const CellRef cell : Units.order) {
-    if (IsPlaced(At(cell))) continue;
-    const auto& units = Units.units[cell.column][cell.row];
-    derived[cell.column][cell.row] = ~(placed[units[0]] | placed[units[1]] | placed[units[2]]) & CellCandidates;
+  const Words4 rows_a = {placed[RowUnit(1)], placed[RowUnit(2)], placed[RowUnit(3)], placed[RowUnit(4)]};
+  const Words4 rows_b = {placed[RowUnit(5)], placed[RowUnit(6)], placed[RowUnit(7)], placed[RowUnit(8)]};
+  for (int c = 1; c <= 9; ++c) {
+    const CellWord col = placed[ColumnUnit(c)];
+    const CellWord top = placed[BoxUnit(c, 1)], middle = placed[BoxUnit(c, 4)], bottom = placed[BoxUnit(c, 7)];
+    const Words4 a = LoadWords4(&Grid[c][1]), b = LoadWords4(&Grid[c][5]);
+    const Words4 free_a = ~(rows_a | col | Words4{top, top, top, middle}) & kCandidates4;
+    const Words4 free_b = ~(rows_b | col | Words4{middle, middle, bottom, bottom}) & kCandidates4;
+    const Words4 open_a = free_a & (SingleValues(a) == kNone4), open_b = free_b & (SingleValues(b) == kNone4);
+    std::memcpy(&derived[c][1], &open_a, sizeof open_a);
+    std::memcpy(&derived[c][5], &open_b, sizeof open_b);
+    if (!IsPlaced(Grid[c][9])) derived[c][9] = ~(placed[RowUnit(9)] | col | bottom) & CellCandidates;
   }
   UnitDigitCounts counts;
   counts.Of(derived);
-  CellWord once[kUnitCount];
-  CellWord any = 0;
-  for (int u = 0; u < kUnitCount; ++u) any |= once[u] = counts.Exactly1(u);
+  std::uint32_t units_of[10] = {};  // [digit 1..9]: bit u for the units where it has one place
+  for (int u = 0; u < kUnitCount; ++u)
+    for (CellWord once = counts.Exactly1(u); once; once &= once - 1) units_of[DigitOf(once)] |= 1u << u;
   for (int n = 1; n <= 9; ++n) {
-    if (!(any & Pow2[n])) continue;
-    for (int u = 0; u < kUnitCount; ++u) {
-      if (!(once[u] & Pow2[n])) continue;
+    for (std::uint32_t units = units_of[n]; units; units &= units - 1) {
+      const int u = __builtin_ctz(units);
       CellRef single{};
       for (const CellRef cell : Units.unit[u])
         if (derived[cell.column][cell.row] & Pow2[n]) single = cell;
@@ -134,12 +160,14 @@ void FindHiddenSinglesInMarks(int mode, std::int32_t& changed) {
   // stay as they are while it is scanned; they are worked out again after a
   // find for the later digits.
   UnitDigitCounts counts;
-  CellWord lone[kUnitCount];  // the digits held by one non-given cell of a unit without a given holding them
+  CellWord placed[kUnitCount];
+  CellWord lone[kUnitCount];  // digits held by one cell of a unit, not placed there, no given holding them
   CellWord any = 0;
   const auto count = [&] {
     counts.Of(Grid);
+    PlacedUnions(placed);
     any = 0;
-    for (int u = 0; u < kUnitCount; ++u) any |= lone[u] = counts.Exactly1(u) & ~givens[u];
+    for (int u = 0; u < kUnitCount; ++u) any |= lone[u] = counts.Exactly1(u) & ~givens[u] & ~placed[u];
   };
   count();
   for (int n = 1; n <= 9; ++n) {

@@ -27,15 +27,13 @@ namespace {
 constexpr int kMaxListed = 25;
 
 bool HasEmptyCell() {
-  for (const CellRef cell : Units.order)
-    if (!CandidatesOf(At(cell))) return true;
-  return false;
-}
-
-// The solutions window's count label for a count of 1 or more.
-std::string CountCaption(int count) {
-  if (count > kMaxListed) return "More than 25 solutions";
-  return std::to_string(count) + (count == 1 ? " solution" : " solutions");
+  Words4 empty = kNone4;
+  CellWord nine = CellCandidates;
+  for (int c = 1; c <= 9; ++c) {
+    empty |= ((LoadWords4(&Grid[c][1]) & kCandidates4) == kNone4) | ((LoadWords4(&Grid[c][5]) & kCandidates4) == kNone4);
+    nine &= Grid[c][9] & CellCandidates ? CellCandidates : 0;
+  }
+  return (empty[0] | empty[1] | empty[2] | empty[3]) || !nine;
 }
 
 void AppendSolution() {
@@ -61,6 +59,12 @@ struct GuessStack {
 };
 
 }  // namespace
+
+std::string SolutionsCountCaption(std::int32_t count) {
+  if (count <= 0) return "No solutions";
+  if (count > kMaxListed) return "More than 25 solutions";
+  return std::to_string(count) + (count == 1 ? " solution" : " solutions");
+}
 
 // Passes of the techniques of SolveMask level by level, where the first
 // technique that changes the grid starts the next pass; then, with bit 30 of
@@ -118,7 +122,7 @@ std::int32_t SolveGrid(int mode) {
             return finish(0);
           }
           if (mode == kSolveList) {
-            Ui().SetSolutionsCountCaption(CountCaption(SolutionCount));
+            Ui().SetSolutionsCountCaption(SolutionsCountCaption(SolutionCount));
             if (SolutionCount > kMaxListed) {
               RestoreCells(kSolverBackupSlot);
               return finish(0);

@@ -23,6 +23,10 @@ extern std::int32_t Searching;      // -1 while SolveGrid runs; anything else as
 
 void SetSolverStartValues();
 
+// The solutions window's count label: "No solutions", "1 solution",
+// "2 solutions" .. "25 solutions", "More than 25 solutions" above 25.
+std::string SolutionsCountCaption(std::int32_t count);
+
 // Returns -1 solved, 0 not solved (modes 0 to 2) or search ended (3 and 4),
 // -2 stopped through Searching.
 std::int32_t SolveGrid(int mode);

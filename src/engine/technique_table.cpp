@@ -15,10 +15,24 @@ namespace {
 // The "stop" between the routines of one technique.
 bool MsgWritten() { return !Msg.empty(); }
 
-// The subset size of techniques 3..8 (naked pairs .. hidden quads) and the
-// fish size of techniques 10..12 (X-wing .. Jellyfish).
-int SubsetSize(int n) { return (n + 1) / 2; }
-int FishSize(int n) { return n - 8; }
+// Techniques 3..8 (naked pairs .. hidden quads): naked subsets for the odd
+// numbers, hidden for the even ones, of size (n + 1) / 2.
+void RunSubsets(int n, int mode, std::int32_t& changed) {
+  const int size = (n + 1) / 2;
+  if (n % 2)
+    FindNakedSubsets(mode, changed, size);
+  else
+    FindHiddenSubsets(mode, changed, size);
+}
+
+// Techniques 10..12 (X-wing .. Jellyfish): fish of size n - 8 on columns,
+// then on rows; with `stopOnText` the rows are left out once the columns
+// wrote a text.
+void RunFish(int n, int mode, std::int32_t& changed, bool stopOnText) {
+  FindFishInColumns(mode, changed, n - 8);
+  if (stopOnText && MsgWritten()) return;
+  FindFishInRows(mode, changed, n - 8);
+}
 
 }  // namespace
 
@@ -37,14 +51,12 @@ bool RunAlertTechnique(int n, int mode, std::int32_t& changed) {
       FindHiddenSubsets(mode, changed, 1);
       break;
     case kNakedPairs:
-    case kNakedTriples:
-    case kNakedQuads:
-      FindNakedSubsets(mode, changed, SubsetSize(n));
-      break;
     case kHiddenPairs:
+    case kNakedTriples:
     case kHiddenTriples:
+    case kNakedQuads:
     case kHiddenQuads:
-      FindHiddenSubsets(mode, changed, SubsetSize(n));
+      RunSubsets(n, mode, changed);
       break;
     case kIntersections:
       FindIntersections(mode, changed);
@@ -52,9 +64,7 @@ bool RunAlertTechnique(int n, int mode, std::int32_t& changed) {
     case kXWing:
     case kSwordfish:
     case kJellyfish:
-      FindFishInColumns(mode, changed, FishSize(n));
-      if (MsgWritten()) return true;
-      FindFishInRows(mode, changed, FishSize(n));
+      RunFish(n, mode, changed, true);
       break;
     case kXYWing:
       FindXYChains(mode, 3, 3, changed);
@@ -105,14 +115,12 @@ void RunSolverTechnique(int n, int solveMode, std::int32_t& changed) {
     case kNakedPairs:
       EliminateNakedPairs(kApply, changed);
       break;
-    case kNakedTriples:
-    case kNakedQuads:
-      FindNakedSubsets(kApply, changed, SubsetSize(n));
-      break;
     case kHiddenPairs:
+    case kNakedTriples:
     case kHiddenTriples:
+    case kNakedQuads:
     case kHiddenQuads:
-      FindHiddenSubsets(kApply, changed, SubsetSize(n));
+      RunSubsets(n, kApply, changed);
       break;
     case kIntersections:
       FindIntersections(kApply, changed);
@@ -120,8 +128,7 @@ void RunSolverTechnique(int n, int solveMode, std::int32_t& changed) {
     case kXWing:
     case kSwordfish:
     case kJellyfish:
-      FindFishInColumns(kApply, changed, FishSize(n));
-      FindFishInRows(kApply, changed, FishSize(n));
+      RunFish(n, kApply, changed, false);
       break;
     case kXYWing:
       FindXYChains(kApply, 3, 3, changed);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/grid.h"
@@ -22,6 +23,10 @@ struct CellRef {
   std::uint8_t row;
   friend constexpr bool operator==(CellRef, CellRef) = default;
 };
+
+constexpr CellRef MakeCell(int column, int row) {
+  return {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)};
+}
 
 enum class UnitKind { kColumn, kRow, kBox };
 
@@ -85,6 +90,24 @@ inline int DigitOf(CellWord single) { return __builtin_ctz(static_cast<unsigned>
 inline bool IsPlaced(CellWord word) {
   const CellWord c = word & CellCandidates;
   return c && !(c & (c - 1));
+}
+
+// Four cell words side by side, such as rows 1-4 or 5-8 of one column (SSE2
+// on x86-64; GCC and clang lower it to plain code elsewhere).
+typedef CellWord Words4 __attribute__((vector_size(16)));
+
+inline Words4 LoadWords4(const CellWord* words) {
+  Words4 v;
+  std::memcpy(&v, words, sizeof v);
+  return v;
+}
+inline constexpr Words4 kCandidates4 = {CellCandidates, CellCandidates, CellCandidates, CellCandidates};
+inline constexpr Words4 kNone4 = {0, 0, 0, 0};
+
+// The lanes holding exactly one candidate keep it; the others become 0.
+inline Words4 SingleValues(Words4 words) {
+  const Words4 m = words & kCandidates4;
+  return m & ((m & (m - 1)) == kNone4);
 }
 
 // How often the digits occur in each unit [0..26]: `once` the digits held by

@@ -13,16 +13,13 @@
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "window/bevel.h"
+#include "window/window_helpers.h"
 
 namespace quill {
 namespace {
 
 constexpr int kWidthTwips = 4695, kHeightTwips = 5385;
 constexpr std::int32_t kGrey = 0xC0C0C0, kBlue = 0xFF0000;
-
-QRect TwipsGeometry(int left, int top, int width, int height) {
-  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 QLabel* BlueLabel(QWidget* parent, const QString& text, double points, QRect place) {
   auto* label = new QLabel(text, parent);
@@ -57,10 +54,7 @@ frmAbout::frmAbout(QWidget* main, std::function<double()> random) : QDialog(main
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(TwipsToPixels(kWidthTwips), TwipsToPixels(kHeightTwips));
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(kGrey));
-  setPalette(palette);
+  SetFormBackground(*this, kGrey);
 
   Label1 = BlueLabel(this, "Quillmere", 22.5, TwipsGeometry(480, 240, 3735, 495));
   lblVersion = BlueLabel(this, {}, 12, TwipsGeometry(1200, 780, 2415, 255));

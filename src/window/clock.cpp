@@ -10,7 +10,7 @@ std::string ClockCaption(double elapsed_seconds) {
   const double clamped = elapsed_seconds > 0 ? std::min(elapsed_seconds, 1e15) : 0.0;
   const auto total = static_cast<long long>(clamped);
   const long long hours = total / 3600, minutes = (total - 3600 * hours) / 60, seconds = total % 60;
-  char text[40];
+  char text[80];  // room for any long long, as the compiler counts
   if (hours > 0)
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld ", hours, minutes, seconds);
   else

@@ -180,8 +180,8 @@ bool frmMain::PlayEvent(QObject* watched, QEvent* event) {
 void frmMain::FocusBoard() { board_.view().setFocus(Qt::OtherFocusReason); }
 
 void frmMain::RunMenuItem(const std::string& name) {
-  // Commands that later work brings stay disabled until then, and a disabled
-  // item does nothing.
+  // Runs the item's own command; an item whose command is not built yet
+  // (Print) stays disabled and does nothing.
   if (QAction* item = Action(name)) item->trigger();
 }
 

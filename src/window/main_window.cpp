@@ -26,6 +26,7 @@
 #include "engine/solver.h"
 #include "engine/technique.h"
 #include "engine/util.h"
+#include "game/dialog_state.h"
 #include "game/game_state.h"
 #include "game/last_error.h"
 #include "game/random_seed.h"
@@ -41,6 +42,9 @@
 #include "window/bevel.h"
 #include "window/board_layout.h"
 #include "window/clock.h"
+#include "window/solutions_window.h"
+#include "window/statistics_window.h"
+#include <QLabel>
 #include "window/win_animation.h"
 
 namespace quill {
@@ -48,7 +52,6 @@ namespace quill {
 // The printer's printable page in inches, read once at start-up; 0 without a printer.
 double PrintableWidth = 0;
 double PrintableHeight = 0;
-std::string FileDialogFolder;
 
 namespace {
 
@@ -110,6 +113,7 @@ frmMain::frmMain(StartOptions options) : options_(std::move(options)), board_(nu
   connect(&win_timer_, &QTimer::timeout, this, &frmMain::tmrGameWon_Timer);
 
   BuildMenus();
+  ConnectCommands();
   ConnectPlay();
   InstallEngineUi(this);
   Form_Load();
@@ -269,6 +273,35 @@ void frmMain::BuildMenus() {
   connect(actions_["mnuAbout"], &QAction::triggered, this, &frmMain::mnuAbout_Click);
 }
 
+void frmMain::ConnectCommands() {
+  const std::pair<const char*, void (frmMain::*)()> commands[] = {
+      {"mnuGameRandom", &frmMain::mnuGameRandom_Click},
+      {"mnuGameClipboard", &frmMain::mnuGameClipboard_Click},
+      {"mnuGameTextString", &frmMain::mnuGameTextString_Click},
+      {"mnuGameBlankGrid", &frmMain::mnuGameBlankGrid_Click},
+      {"mnuRestartSameGame", &frmMain::mnuRestartSameGame_Click},
+      {"mnuOpen", &frmMain::mnuOpen_Click},
+      {"mnuSave", &frmMain::mnuSave_Click},
+      {"mnuSaveAs", &frmMain::mnuSaveAs_Click},
+      {"mnuCopyGridFormat", &frmMain::mnuCopyGridFormat_Click},
+      {"mnuCopySingleLineFormat", &frmMain::mnuCopySingleLineFormat_Click},
+      {"mnuStatistics", &frmMain::mnuStatistics_Click},
+      {"mnuHint", &frmMain::mnuHint_Click},
+      {"mnuShowAlertReason", &frmMain::mnuShowAlertReason_Click},
+      {"mnuShowLogicNeeded", &frmMain::mnuShowLogicNeeded_Click},
+      {"mnuApplyLogic", &frmMain::mnuApplyLogic_Click},
+      {"mnuShowSolution", &frmMain::mnuShowSolution_Click},
+      {"mnuSolveGame", &frmMain::mnuSolveGame_Click},
+      {"mnuExposeSelectedCells", &frmMain::mnuExposeSelectedCells_Click},
+  };
+  for (const auto& [name, handler] : commands) {
+    QAction* item = Action(name);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, handler);
+  }
+  for (const char* name : {"mnuNew", "mnuCopy2Clipboard"}) Menu(name)->setEnabled(true);
+}
+
 void frmMain::RewriteMenuCaptions() {
   for (auto& [name, item] : actions_) {
     const QString key = item->property("keyText").toString();
@@ -282,7 +315,7 @@ void frmMain::Form_Load() {
     AppFolder = options_.program_folder;
     if (AppFolder.empty() || AppFolder.back() != '/') AppFolder += '/';
   });
-  Trapped([] { FileDialogFolder = AppFolder; });
+  Trapped([] { SetDialogStateStartValues(AppFolder); });
   Trapped([] {
     const QDate today = QDate::currentDate();
     const float seconds = QTime::currentTime().msecsSinceStartOfDay() / 1000.0f;
@@ -391,8 +424,9 @@ void frmMain::LoadSettings() {
   ApplyToolbarVisibility();
   Action("mnuViewToolTips")->setChecked(ShowToolTips != 0);
   UpdateToolbarTips();
-  // The Configure dialog, the statistics and solutions windows keep their
-  // open flags as read until they exist.
+  // The Configure dialog keeps its open flag as read until it exists; the
+  // solutions window reopens with the first game's listing.
+  if (StatisticsOpen != 0) mnuStatistics_Click();
 }
 
 void frmMain::ApplyToolbarVisibility() {
@@ -547,6 +581,7 @@ void frmMain::StartGame(int mode) {
   CountGivens();
   RateGame();
   CheckAlerts(1);
+  if (SolutionsOpen != 0) mnuShowSolution_Click();
   if (mode < 2) ResetSolveTimer();
   if (IsGridSolved()) {
     // A board solved from the start is celebrated, but a 0-second entry
@@ -598,6 +633,7 @@ void frmMain::RecordGameWon() {
   if (Rating < 1 || Rating > 5 || StatsRecorded != 0) return;
   std::string error;
   if (!EnterWin(Rating, ElapsedSeconds, AppFolder, error)) RecordError(error, 75, "Form Main RecordGameWon");
+  if (StatisticsOpen != 0 && statistics_) statistics_->LoadStatisticsScreen();
   StatsRecorded = -1;
 }
 
@@ -702,6 +738,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  QuerySaveGame();
+  if (Answer == kIdCancel) {
+    event->ignore();
+    return;
+  }
   Form_Unload();
   closing_ = true;
   event->accept();
@@ -711,6 +752,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Form_Unload() {
   StopSound();
   StoreNormalRect();
+  if (StatisticsOpen != 0 && statistics_) statistics_->CloseForm();
+  if (SolutionsOpen != 0 && solutions_) solutions_->CloseForm();
   SaveSettings();
 }
 
@@ -736,6 +779,8 @@ void frmMain::PlaySound(const std::string& file_name, std::uint32_t volume_word)
 
 void frmMain::ShowSearchBanner(std::int32_t games_screened) { board_.ShowSearchBanner(games_screened); }
 
-void frmMain::SetSolutionsCountCaption(const std::string&) {}
+void frmMain::SetSolutionsCountCaption(const std::string& caption) {
+  if (solutions_) solutions_->lblNumSolutions().setText(QString::fromStdString(caption));
+}
 
 }  // namespace quill

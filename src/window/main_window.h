@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -13,6 +14,8 @@
 
 #include "engine/ui.h"
 #include "window/board.h"
+#include "window/solutions_window.h"
+#include "window/statistics_window.h"
 
 class QAction;
 class QMenu;
@@ -22,6 +25,7 @@ class QPushButton;
 namespace quill {
 
 class frmMain;
+enum class ImportSource;
 
 // The client area below the menu bar: it paints the margin texts around the
 // board and reports its size to the layout.
@@ -106,6 +110,39 @@ class frmMain : public QMainWindow, public EngineUi {
   // win animation and returns true.
   bool BusyGuard();
 
+  // The save-before-discard prompt: leaves Answer 2 when the caller must stop, else 0.
+  void QuerySaveGame();
+
+  // The Game menu's commands.
+  void mnuGameRandom_Click();
+  void mnuGameClipboard_Click();
+  void mnuGameTextString_Click();
+  void mnuGameBlankGrid_Click();
+  void mnuRestartSameGame_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuCopyGridFormat_Click();
+  void mnuCopySingleLineFormat_Click();
+  void mnuStatistics_Click();
+
+  // The Help menu's solver commands; the solutions list follows the puzzle
+  // through mnuShowSolution_Click while its window is open.
+  void mnuHint_Click();
+  void mnuShowAlertReason_Click();
+  void mnuShowLogicNeeded_Click();
+  void mnuApplyLogic_Click();
+  void mnuShowSolution_Click();
+  void mnuSolveGame_Click();
+  void mnuExposeSelectedCells_Click();
+
+  // Tests answer the file dialog: given the task, set FileDialogPath (and for
+  // "Save Game As" GameFileName) and return the answer, 1 or 2.
+  std::function<int(const char* task)> file_dialog_;
+
+  frmSolutions* SolutionsWindow() const { return solutions_; }
+  frmStatistics* StatisticsWindow() const { return statistics_; }
+
   // Menu items by control name ("mnuPauseTime"), for the handlers and tests.
   QAction* Action(const std::string& name) const;
   QMenu* Menu(const std::string& name) const;
@@ -158,6 +195,12 @@ class frmMain : public QMainWindow, public EngineUi {
   void mnuResetTime_Click();
   void mnuAbout_Click();
 
+  int AskFileDialog(const char* task);
+  bool SaveGameReporting();
+  void SetFileCaption();
+  void ImportPuzzle(ImportSource source);
+  void ShowSolutionsWindow();
+  void ConnectCommands();
   void ConnectPlay();
   bool PlayEvent(QObject* watched, QEvent* event);
   void RunMenuItem(const std::string& name);
@@ -197,6 +240,8 @@ class frmMain : public QMainWindow, public EngineUi {
   int win_ticks_ = 0;
   double margin_font_points_ = 12;  // the size the last labels were drawn in
   bool closing_ = false;
+  QPointer<frmSolutions> solutions_;
+  QPointer<frmStatistics> statistics_;
   std::map<QMenu*, std::function<void()>> menu_openers_;  // run after the busy guard lets a menu open
   // The toolbar: its mode and shift state, the last select mode and the last
   // of Edit and Highlight (the tags of cmdTool 12 and 13).

@@ -38,6 +38,17 @@ void PlaceFormOnScreen(QWidget& window, std::int32_t& left, std::int32_t& top, s
   height = r.height;
 }
 
+QRect TwipsGeometry(int left, int top, int width, int height) {
+  return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+void SetFormBackground(QWidget& window, std::int32_t color) {
+  window.setAutoFillBackground(true);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  window.setPalette(palette);
+}
+
 QString EscapeAmpersands(const QString& text) {
   QString out = text;
   out.replace('&', "&&");

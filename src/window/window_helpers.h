@@ -2,6 +2,7 @@
 // escaping "&" in prompts, and filtering keys of numeric text boxes.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QSize>
 #include <cstdint>
@@ -24,6 +25,12 @@ TwipsRect PlaceOnScreen(TwipsRect stored, QSize current, QSize screen);
 // back what it used. A minimized or maximized window is left alone.
 void PlaceFormOnScreen(QWidget& window, std::int32_t& left, std::int32_t& top, std::int32_t& width,
                        std::int32_t& height);
+
+// A control's place at design (twips) in whole pixels.
+QRect TwipsGeometry(int left, int top, int width, int height);
+
+// Fills the window's background with a colour word (0x00BBGGRR).
+void SetFormBackground(QWidget& window, std::int32_t color);
 
 // Every "&" doubled, so a text shows as it is in a caption or prompt.
 QString EscapeAmpersands(const QString& text);

@@ -26,16 +26,6 @@ void ClearGivenDigitsFromPeers() {
     }
 }
 
-// Digit 1 placed at [B2], [C8], [E4] and [H6]: [A5] is a hidden single.
-void HiddenOneAtA5() {
-  Given(2, 2, 1);
-  Given(3, 8, 1);
-  Given(5, 4, 1);
-  Given(8, 6, 1);
-  FillOpen();
-  ClearGivenDigitsFromPeers();
-}
-
 class AlertsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,6 +36,7 @@ class AlertsTest : public ::testing::Test {
     DisableAllSound = 0;
     AlertMask = Pow2[kHiddenSingles];
     HiddenOneAtA5();
+    ClearGivenDigitsFromPeers();
   }
   RecordingUi ui;
 };

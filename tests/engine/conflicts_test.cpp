@@ -14,26 +14,10 @@ void ConflictRoutine(int mode, std::int32_t& changed) {
   CheckGivenConflicts(mode);
 }
 
-void FoursInColumnB() {  // [B1] and [B6]
-  Given(2, 1, 4);
-  Given(2, 6, 4);
-  FillOpen();
-}
-void FivesInOneBox() {  // [A1] and [B2]
-  Given(1, 1, 5);
-  Given(2, 2, 5);
-  FillOpen();
-}
-void ThreesInRowOne() {  // [A1] and [E1]
-  Given(1, 1, 3);
-  Given(5, 1, 3);
-  FillOpen();
-}
-void FoursInColumnAndBox() {  // [B1] and [B3]
-  Given(2, 1, 4);
-  Given(2, 3, 4);
-  FillOpen();
-}
+void FoursInColumnB() { GivensThenOpen(4, {{2, 1}, {2, 6}}); }
+void FivesInOneBox() { GivensThenOpen(5, {{1, 1}, {2, 2}}); }
+void ThreesInRowOne() { GivensThenOpen(3, {{1, 1}, {5, 1}}); }
+void FoursInColumnAndBox() { GivensThenOpen(4, {{2, 1}, {2, 3}}); }
 
 const std::string kB6WithB1 = "Cell [B6] is a given cell which conflicts directly with the given cell [B1] in the same column.";
 const std::string kB1WithB6 = "Cell [B1] is a given cell which conflicts directly with the given cell [B6] in the same column.";
@@ -67,12 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2, 1}, {2, 6}}, UnitCells({ColumnUnit(2)})},
         TextCase{"ExplainCellWithoutConflict", FoursInColumnB, kExplain, {3, 3}, kMsgBefore, kTitleBefore, {}, {}},
         TextCase{"ExplainNoSelection", FoursInColumnB, kExplain, {}, kMsgBefore, kTitleBefore, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
-class ConflictsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngineState(); }
-};
+using ConflictsTest = TechniqueTest;
 
 TEST_F(ConflictsTest, ResultIsMinusOneInEveryModeWithAConflict) {
   for (int mode = kApply; mode <= kHint3; ++mode) {

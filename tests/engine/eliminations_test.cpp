@@ -9,11 +9,7 @@ namespace {
 
 using namespace testing;  // NOLINT: the case helpers
 
-class EliminationsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngineState(); }
-  std::int32_t changed = 0;
-};
+using EliminationsTest = TechniqueTest;
 
 TEST_F(EliminationsTest, GivenValueLeavesItsNonGivenPeers) {
   Given(5, 5, 5);

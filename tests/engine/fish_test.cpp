@@ -5,14 +5,8 @@
 #include "support/marks.h"
 #include "support/sized_technique_cases.h"
 
-namespace quill {
+namespace quill::testing {
 namespace {
-
-using testing::CaseName;
-using testing::FindCase;
-using testing::FindTest;
-using testing::TextCase;
-using testing::TextTest;
 
 constexpr auto Columns = &FindFishInColumns;
 constexpr auto Rows = &FindFishInRows;
@@ -119,4 +113,4 @@ const TextCase kTexts[] = {
 INSTANTIATE_TEST_SUITE_P(Fish, TextTest, ::testing::ValuesIn(kTexts), CaseName<TextCase>);
 
 }  // namespace
-}  // namespace quill
+}  // namespace quill::testing

@@ -99,6 +99,9 @@ class GeneratorTest : public ::testing::Test {
     EXPECT_EQ(testing::BruteForce::Count(givens, 2), 1) << givens;
     EXPECT_TRUE(IsValidSolution(Solution())) << Solution();
     EXPECT_TRUE(ChosenLevels & Pow2[Rating]) << "rating " << Rating;
+    std::int32_t levels = 0;
+    for (int level = 1; level <= Rating; ++level) levels |= LevelMask[level];
+    EXPECT_EQ(levels & LevelMask[6] & ~UsedMask, 0) << "a required technique was not used";
     EXPECT_EQ(SearchKind, 0);
   }
 
@@ -108,6 +111,7 @@ class GeneratorTest : public ::testing::Test {
 struct PatternCase {
   int pattern;
   std::uint32_t seed;
+  int level;  // the one chosen level; 0 keeps the start value (Easy)
 };
 
 class PatternTest : public GeneratorTest, public ::testing::WithParamInterface<PatternCase> {};
@@ -115,6 +119,7 @@ class PatternTest : public GeneratorTest, public ::testing::WithParamInterface<P
 TEST_P(PatternTest, UniqueSymmetricPuzzleWithinTheSettings) {
   const PatternCase& p = GetParam();
   RevealPattern = p.pattern;
+  if (p.level) ChosenLevels = Pow2[p.level];
   init_genrand(p.seed);
   const std::int32_t solveMask = SolveMask = 0x20E;
   ASSERT_EQ(GenerateNewGame(), -1);
@@ -126,15 +131,19 @@ TEST_P(PatternTest, UniqueSymmetricPuzzleWithinTheSettings) {
 
 std::vector<PatternCase> EveryPatternAndSeeds() {
   std::vector<PatternCase> cases;
-  for (int pattern : {0, 1, 2, 3, 4, 5, 6, 7, 9})
-    for (std::uint32_t seed : {11u, 2024u, 777u}) cases.push_back({pattern, seed});
+  for (int pattern : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
+    for (std::uint32_t seed : {11u, 2024u, 777u}) cases.push_back({pattern, seed, 0});
+    cases.push_back({pattern, 9u, 2});  // Medium
+    cases.push_back({pattern, 9u, 5});  // Extreme
+  }
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, PatternTest, ::testing::ValuesIn(EveryPatternAndSeeds()),
                          [](const ::testing::TestParamInfo<PatternCase>& info) {
                            return "Pattern" + std::to_string(info.param.pattern) + "Seed" +
-                                  std::to_string(info.param.seed);
+                                  std::to_string(info.param.seed) +
+                                  (info.param.level ? "Level" + std::to_string(info.param.level) : "");
                          });
 
 struct LevelCase {
@@ -162,7 +171,7 @@ TEST_P(LevelTest, RatingIsTheChosenLevel) {
 std::vector<LevelCase> EveryLevelAndSeeds() {
   std::vector<LevelCase> cases;
   for (int level = 1; level <= 5; ++level)
-    for (std::uint32_t seed : {5u, 31u})
+    for (std::uint32_t seed : {5u, 8u})
       cases.push_back({level, seed, level == 4 ? (1 << kNakedPairs | 1 << kIntersections) : 0});
   return cases;
 }
@@ -175,12 +184,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
                          });
 
 TEST_F(GeneratorTest, RequiredTechniquesOfTheLevelAreUsed) {
-  ChosenLevels = Pow2[2];
-  LevelMask[6] = Pow2[kIntersections];
+  ChosenLevels = Pow2[2] | Pow2[3];
+  LevelMask[6] = Pow2[kIntersections] | Pow2[kNakedPairs];
   init_genrand(99);
   ASSERT_EQ(GenerateNewGame(), -1);
   ExpectFinishedPuzzle(RevealPattern);
   EXPECT_TRUE(UsedMask & Pow2[kIntersections]);
+  EXPECT_TRUE(UsedMask & Pow2[kNakedPairs]);
 }
 
 TEST_F(GeneratorTest, RequiredTechniqueAboveTheRatingIsNotDemanded) {
@@ -271,6 +281,45 @@ TEST_F(GeneratorTest, RemoveGivensDecidesEveryCellOnce) {
     }
   EXPECT_EQ(testing::BruteForce::Count(Givens(), 2), 1);
   EXPECT_TRUE(FollowsPattern(1));
+}
+
+// The cells removed when the first uniqueness test starts: the free removals
+// of the pattern plus the first group.
+int removedAtFirstTest;
+void CountRemovedAndStop() {
+  if (removedAtFirstTest < 0) {
+    removedAtFirstTest = 0;
+    for (int c = 1; c <= 9; ++c)
+      for (int r = 1; r <= 9; ++r) removedAtFirstTest += !(Grid[c][r] & CellGiven);
+  }
+  Searching = 0;
+}
+
+struct FreeRemovalCase {
+  int pattern;
+  std::set<int> removed;  // the possible counts
+};
+
+TEST_F(GeneratorTest, FreeRemovalsBeforeTheFirstTest) {
+  const FreeRemovalCase cases[] = {
+      {0, {4}},        // three free cells, then one
+      {1, {3, 4, 5}},  // a pair (or the centre and a pair), then a group of one or two
+      {2, {3, 4, 5}},  {4, {3, 4, 5}},
+      {6, {6}},        // a row of three, then another
+      {3, {1, 2, 4}},  // no free removals: the first group alone
+      {5, {1, 2, 4}},  {7, {9}},       {9, {1, 4}},
+  };
+  ui.on_do_events = &CountRemovedAndStop;
+  for (const FreeRemovalCase& fc : cases)
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+      RevealPattern = fc.pattern;
+      init_genrand(seed);
+      MakeRandomSolution();
+      removedAtFirstTest = -1;
+      EXPECT_EQ(RemoveGivens(), 0);
+      EXPECT_TRUE(fc.removed.count(removedAtFirstTest))
+          << "pattern " << fc.pattern << " seed " << seed << ": " << removedAtFirstTest;
+    }
 }
 
 // Groups are closed: every member of a group has that same group, of the

@@ -23,6 +23,17 @@ void ColumnBox() { OnesAt({{1, 4}, {1, 6}, {2, 5}}); }
 // Row 1 holds 1 at [A1], [B1] and [E1]; every column and row 7 hold two 1s
 // in different bands, so only the upper-left box's line [A1] [B1] acts.
 void BoxRow() { OnesAt({{1, 1}, {2, 1}, {5, 1}, {1, 7}, {2, 7}, {5, 7}}); }
+// Columns C hold 1 at [C2] and [C8], in two bands: row 2's lone [C2] acts.
+void RowColumn() { OnesAt({{3, 2}, {3, 8}}); }
+// Row 2 holds 1 at [A2] [B2]; every column and the other rows hold two in
+// different bands, so row 2's box line acts first, against [C1].
+void RowBox() { OnesAt({{1, 2}, {2, 2}, {3, 1}, {1, 8}, {2, 8}, {3, 7}, {7, 1}, {7, 7}}); }
+// Digit 1 at the nine cells of columns A, D, G and rows 1, 4, 7: no line acts,
+// and each box holds one cell.
+void BoxCorners() {
+  OnesAt({{1, 1}, {1, 4}, {1, 7}, {4, 1}, {4, 4}, {4, 7}, {7, 1}, {7, 4}, {7, 7}});
+}
+
 // As ColumnBox, with an empty cell in column A: column A gives nothing, and
 // the first find is column B's lone [B5] against [A4].
 void ColumnBoxWithEmptyCell() {
@@ -38,6 +49,14 @@ const std::string kColumnBox =
 const std::string kColumnBoxFromB =
     "Cell [A4] contains a 1 which conflicts with cells [B5] \rwhere the 1 must appear due to column "
     "requirements.\r";
+const std::string kRowColumn =
+    "Cell [C8] contains a 1 which conflicts with cell [C2]\r where the 1 must appear due to row requirements.\r";
+const std::string kRowBox =
+    "Cell [C1] contains a 1 which conflicts with cells [A2] [B2] \rwhere the 1 must appear due to row requirements.\r";
+const std::string kBoxColumnSingle =
+    "Cell [A4] contains a 1 which conflicts with cell [A1]\r where the 1 must appear due to box requirements.\r";
+const std::string kBoxRowSingle =
+    "Cell [D1] contains a 1 which conflicts with cell [A1]\r where the 1 must appear due to box requirements.\r";
 const std::string kBoxRow =
     "Cell [E1] contains a 1 which conflicts with cells [A1] [B1] \rwhere the 1 must appear due to box requirements.\r";
 
@@ -54,6 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, 5}}, UnitCells({ColumnUnit(1), RowUnit(5)})},
         TextCase{"Hint3ColumnBox", ColumnBox, kHint3, {}, Appended(kColumnBox), "Conflict with column/box intersection",
                  {{1, 4}, {1, 6}}, UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
+        TextCase{"Hint3RowColumn", RowColumn, kHint3, {}, Appended(kRowColumn), "Conflict with row/column intersection",
+                 {{3, 2}}, UnitCells({RowUnit(2), ColumnUnit(3)})},
+        TextCase{"Hint3RowBox", RowBox, kHint3, {}, Appended(kRowBox), "Conflict with row/box intersection",
+                 {{1, 2}, {2, 2}}, UnitCells({RowUnit(2), BoxUnit(1, 1)})},
+        TextCase{"Hint3BoxColumnSingle", BoxCorners, kHint3, {}, Appended(kBoxColumnSingle),
+                 "Conflict with box/column intersection", {{1, 1}}, UnitCells({BoxUnit(1, 1), ColumnUnit(1)})},
+        TextCase{"ExplainBoxRowSingle", BoxCorners, kExplain, {4, 1}, Appended(kBoxRowSingle),
+                 "Conflict with box/row intersection", {{1, 1}}, UnitCells({BoxUnit(1, 1), RowUnit(1)})},
+        TextCase{"Hint2BoxColumn", BoxCorners, kHint2, {},
+                 "There's a conflict with a box/column intersection.\rIt involves the number 1", kTitleBefore, {}, {}},
         TextCase{"Hint3BoxRow", BoxRow, kHint3, {}, Appended(kBoxRow), "Conflict with box/row intersection",
                  {{1, 1}, {2, 1}}, UnitCells({BoxUnit(1, 1), RowUnit(1)})},
         TextCase{"ExplainSelected", ColumnBox, kExplain, {2, 5}, Appended(kColumnBox),
@@ -61,13 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ExplainNoTarget", ColumnBox, kExplain, {9, 9}, kMsgBefore, kTitleBefore, {}, {}},
         TextCase{"EmptyCellStopsItsColumn", ColumnBoxWithEmptyCell, kHint3, {}, Appended(kColumnBoxFromB),
                  "Conflict with column/box intersection", {{2, 5}}, UnitCells({ColumnUnit(2), BoxUnit(1, 4)})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
-class IntersectionsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngineState(); }
-  std::int32_t changed = 0;
-};
+using IntersectionsTest = TechniqueTest;
 
 TEST_F(IntersectionsTest, RemovesTheDigitFromTheOtherUnit) {
   ColumnBox();

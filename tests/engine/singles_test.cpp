@@ -64,13 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Unplaced last candidate", {{1, 9}}, UnitCells({ColumnUnit(1)})},
         TextCase{"ExplainOtherCell", ColumnOfEight, kExplain, {2, 9}, kMsgBefore, kTitleBefore, {}, {}},
         TextCase{"RepeatedDigitNoFind", ColumnOfEightRepeating, kHint1, {}, kMsgBefore, kTitleBefore, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
-class SinglesTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetEngineState(); }
-  std::int32_t changed = 0;
-};
+using SinglesTest = TechniqueTest;
 
 TEST_F(SinglesTest, LastCandidateIsPlacedWhateverTheCellHeld) {
   ColumnOfEight();
@@ -134,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Unplaced naked single", {{5, 5}}, UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
         TextCase{"ExplainOtherCell", OneUnusedDigit, kExplain, {5, 6}, kMsgBefore, kTitleBefore, {}, {}},
         TextCase{"TwoUnusedNoFind", TwoUnusedDigits, kHint1, {}, kMsgBefore, kTitleBefore, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST_F(SinglesTest, NakedSingleFillsAnEmptyCell) {
   OneUnusedDigit();
@@ -167,43 +163,31 @@ TEST_F(SinglesTest, NakedSingleWalkSeesItsOwnPlacements) {
 // [C3] is left for it; its column and row have other room. [C3]'s own
 // candidates (2, 3) do not count.
 void HiddenInBox() {
-  Given(4, 1, 1);
-  Given(5, 2, 1);
-  Given(1, 4, 1);
-  Given(2, 5, 1);
-  FillOpen();
+  GivensThenOpen(1, {{4, 1}, {5, 2}, {1, 4}, {2, 5}});
   Marks(3, 3, "23");
-}
-// Digit 1 placed at [B2], [C8], [E4] and [H6]: in column A only [A5] is left.
-void HiddenInColumn() {
-  Given(2, 2, 1);
-  Given(3, 8, 1);
-  Given(5, 4, 1);
-  Given(8, 6, 1);
-  FillOpen();
 }
 
 const std::string kHiddenInBox = "Cell [C3] is the only cell in the upper-left box that can hold the number 1.";
-const std::string kHiddenInColumn = "Cell [A5] is the only cell in column A that can hold the number 1.";
+const std::string kHiddenOneAtA5 = "Cell [A5] is the only cell in column A that can hold the number 1.";
 
 class HiddenSinglesText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(HiddenSinglesText, Writes) { CheckTextCase(GetParam(), FindHiddenSingles); }
 INSTANTIATE_TEST_SUITE_P(
     Cases, HiddenSinglesText,
     ::testing::Values(
-        TextCase{"Hint1", HiddenInColumn, kHint1, {}, "There's a hidden single.", kTitleBefore, {}, {}},
-        TextCase{"Hint2Column", HiddenInColumn, kHint2, {}, "There's a hidden single.\rIt's in a column.",
+        TextCase{"Hint1", HiddenOneAtA5, kHint1, {}, "There's a hidden single.", kTitleBefore, {}, {}},
+        TextCase{"Hint2Column", HiddenOneAtA5, kHint2, {}, "There's a hidden single.\rIt's in a column.",
                  kTitleBefore, {}, {}},
         TextCase{"Hint2Box", HiddenInBox, kHint2, {}, "There's a hidden single.\rIt's in a box.", kTitleBefore, {},
                  {}},
-        TextCase{"Hint3Column", HiddenInColumn, kHint3, {}, Appended(kHiddenInColumn), "Hidden single", {},
+        TextCase{"Hint3Column", HiddenOneAtA5, kHint3, {}, Appended(kHiddenOneAtA5), "Hidden single", {},
                  UnitCells({ColumnUnit(1)})},
         TextCase{"Hint3Box", HiddenInBox, kHint3, {}, Appended(kHiddenInBox), "Hidden single", {},
                  UnitCells({BoxUnit(1, 1)})},
         TextCase{"ExplainSelected", HiddenInBox, kExplain, {3, 3}, Appended(kHiddenInBox), "Hidden single", {},
                  UnitCells({BoxUnit(1, 1)})},
         TextCase{"ExplainOtherCell", HiddenInBox, kExplain, {3, 2}, kMsgBefore, kTitleBefore, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST_F(SinglesTest, HiddenSinglePlacesDespiteTheCellsCandidates) {
   HiddenInBox();

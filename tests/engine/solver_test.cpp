@@ -70,6 +70,8 @@ struct DataSet {
   std::size_t every;
 };
 
+void PrintTo(const DataSet& set, std::ostream* out) { *out << set.file; }
+
 class SolverDataTest : public SolverTest, public ::testing::WithParamInterface<DataSet> {};
 
 TEST_P(SolverDataTest, CountsUpToTwoAndLeavesTheGrid) {

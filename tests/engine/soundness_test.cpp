@@ -34,6 +34,8 @@ std::string FirstLostDigit(const std::string& solution) {
   return "";
 }
 
+void PrintTo(const RoutineSet& set, std::ostream* out) { *out << set.name; }
+
 class SoundnessTest : public ::testing::TestWithParam<RoutineSet> {};
 
 TEST_P(SoundnessTest, KeepsEveryTrueDigit) {

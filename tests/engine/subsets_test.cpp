@@ -5,14 +5,8 @@
 #include "support/marks.h"
 #include "support/sized_technique_cases.h"
 
-namespace quill {
+namespace quill::testing {
 namespace {
-
-using testing::CaseName;
-using testing::FindCase;
-using testing::FindTest;
-using testing::TextCase;
-using testing::TextTest;
 
 constexpr auto Hidden = &FindHiddenSubsets;
 constexpr auto Naked = &FindNakedSubsets;
@@ -161,7 +155,7 @@ const TextCase kTexts[] = {
 INSTANTIATE_TEST_SUITE_P(Subsets, TextTest, ::testing::ValuesIn(kTexts), CaseName<TextCase>);
 
 TEST(DigitListTest, JoinsWithCommasAndAnd) {
-  testing::ResetForTechniqueTest();
+  ResetForTechniqueTest();
   EXPECT_EQ(DigitList(Pow2[4]), "4");
   EXPECT_EQ(DigitList(Pow2[3] | Pow2[5]), "3 and 5");
   EXPECT_EQ(DigitList(Pow2[3] | Pow2[5] | Pow2[7]), "3,5 and 7");
@@ -179,7 +173,7 @@ void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
 
 class NakedMarkTest : public ::testing::TestWithParam<MarkCase> {
  protected:
-  void SetUp() override { testing::ResetForTechniqueTest(); }
+  void SetUp() override { ResetForTechniqueTest(); }
 };
 
 // The marks of the cells that may be members stay set after the call;
@@ -187,14 +181,14 @@ class NakedMarkTest : public ::testing::TestWithParam<MarkCase> {
 TEST_P(NakedMarkTest, MarksCellsThatMayTakePart) {
   const MarkCase& p = GetParam();
   IncludeSingles = p.include_singles;
-  testing::SetMarks({"*1:", "*2:", "*3:", "*4:", "*5:", "*6:", "*7:", "*8:", "*9:"});
-  testing::CellAt("A1") = Pow2[30];                 // empty, marked by an earlier call
-  testing::CellAt("B2") = CellGiven | Pow2[4];      // a given
-  testing::CellAt("C3") = Pow2[7];                  // a placed value
-  testing::CellAt("D4") = Pow2[2] | Pow2[8];        // two candidates
+  SetMarks({"*1:", "*2:", "*3:", "*4:", "*5:", "*6:", "*7:", "*8:", "*9:"});
+  CellAt("A1") = Pow2[30];                 // empty, marked by an earlier call
+  CellAt("B2") = CellGiven | Pow2[4];      // a given
+  CellAt("C3") = Pow2[7];                  // a placed value
+  CellAt("D4") = Pow2[2] | Pow2[8];        // two candidates
   std::int32_t changed = 0;
   FindNakedSubsets(kAlert, changed, p.size);
-  EXPECT_EQ(testing::CellsWith(Pow2[30]), p.marked);
+  EXPECT_EQ(CellsWith(Pow2[30]), p.marked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Subsets, NakedMarkTest,
@@ -204,4 +198,4 @@ INSTANTIATE_TEST_SUITE_P(Subsets, NakedMarkTest,
                          CaseName<MarkCase>);
 
 }  // namespace
-}  // namespace quill
+}  // namespace quill::testing

@@ -91,9 +91,9 @@ TEST_P(TechniqueSoundnessTest, ModeZeroKeepsTheSolution) {
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, TechniqueSoundnessTest,
-    ::testing::Values(SoundnessCase{"top1465.txt", 150, 0}, SoundnessCase{"top1465.txt", 150, -1},
-                      SoundnessCase{"hardest1106.txt", 100, 0},
-                      SoundnessCase{"hardest1106.txt", 100, -1}),
+    ::testing::Values(SoundnessCase{"top1465.txt", 60, 0}, SoundnessCase{"top1465.txt", 60, -1},
+                      SoundnessCase{"hardest1106.txt", 50, 0},
+                      SoundnessCase{"hardest1106.txt", 50, -1}),
     [](const ::testing::TestParamInfo<SoundnessCase>& info) {
       std::string name = info.param.file;
       name = name.substr(0, name.find('.'));

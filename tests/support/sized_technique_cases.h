@@ -64,15 +64,15 @@ struct TextCase {
   const char* selected_after;
 };
 
-class FindTest : public ::testing::TestWithParam<FindCase> {
+// A table test that starts from ResetForTechniqueTest.
+template <class Case>
+class TechniqueCaseTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override { ResetForTechniqueTest(); }
 };
 
-class TextTest : public ::testing::TestWithParam<TextCase> {
- protected:
-  void SetUp() override { ResetForTechniqueTest(); }
-};
+using FindTest = TechniqueCaseTest<FindCase>;
+using TextTest = TechniqueCaseTest<TextCase>;
 
 // Cases print as their names in test output.
 inline void PrintTo(const FindCase& c, std::ostream* out) { *out << c.name; }

@@ -32,6 +32,15 @@ inline void FillOpen() {  // every cell still 0 gets all nine candidates
     for (int r = 1; r <= 9; ++r)
       if (!Grid[c][r]) Grid[c][r] = CellCandidates;
 }
+// Gives one digit to the listed (column, row) cells, then fills the rest.
+inline void GivensThenOpen(int digit, std::initializer_list<std::pair<int, int>> cells) {
+  for (const auto& [c, r] : cells) Given(c, r, digit);
+  FillOpen();
+}
+
+// Digit 1 placed at [B2], [C8], [E4] and [H6]: in column A only [A5] is left
+// for it (a hidden single that no earlier unit shows).
+inline void HiddenOneAtA5() { GivensThenOpen(1, {{2, 2}, {3, 8}, {5, 4}, {8, 6}}); }
 
 inline Cells CellsWith(CellWord bit) {
   Cells cells;
@@ -85,6 +94,16 @@ inline void CheckTextCase(const TextCase& tc, Routine routine) {
     EXPECT_EQ(CellsWith(CellSelected).size(), 1u);
   }
 }
+
+// Names the instances of a table by their cases.
+inline std::string CaseName(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+
+// A technique test starting from the start state, with a Changed to pass.
+class TechniqueTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetEngineState(); }
+  std::int32_t changed = 0;
+};
 
 // The explanation texts are appended to what Msg held.
 inline std::string Appended(const std::string& text) { return kMsgBefore + text; }

@@ -1,11 +1,11 @@
 // A fresh folder under the system's temporary folder, removed afterwards.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace quill::testing {
@@ -13,16 +13,16 @@ namespace quill::testing {
 class TempFolder {
  public:
   TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "quill-" + std::to_string(::getpid()) + "-";
-    if (info) name += std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '_';
-    path_ = std::filesystem::temp_directory_path() / name;
+    path_ = std::filesystem::temp_directory_path() /
+            ("quill-" + std::to_string(::getpid()) + "-" + std::to_string(next_++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
+  ~TempFolder() {
+    std::error_code ec;  // a test may have taken the write permission away
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
@@ -37,6 +37,7 @@ class TempFolder {
   }
 
  private:
+  static inline int next_ = 0;
   std::filesystem::path path_;
 };
 

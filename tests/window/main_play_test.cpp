@@ -57,7 +57,8 @@ int SelectedCount() {
   return n;
 }
 
-// Commands that later work builds, as the keys reach them.
+// Commands of other parts of the window, which the keys reach through their
+// items; the tests see which item a key reached instead of running it.
 constexpr const char* kLaterItems[] = {
     "mnuHint",         "mnuShowAlertReason", "mnuCopySingleLineFormat", "mnuSaveAs",    "mnuGameBlankGrid",
     "mnuCopyGridFormat", "mnuApplyLogic",    "mnuShowLogicNeeded",      "mnuGameRandom", "mnuOpen",
@@ -156,6 +157,7 @@ class MainPlayTest : public QObject {
     for (const char* name : kLaterItems) {
       QAction* item = w_->Action(name);
       item->setEnabled(true);
+      QObject::disconnect(item, &QAction::triggered, w_.get(), nullptr);
       connect(item, &QAction::triggered, this, [this, name] { fired_.push_back(name); });
     }
     LoadStandard();

@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: start-up, settings file round
 // trip, the clock, the win, the busy guard and shutdown.
+#include "support/temp_folder.h"
 #include "window/main_window.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ namespace quill {
 namespace {
 
 namespace fs = std::filesystem;
+
 using testing::Folder;
 using testing::kSolved;
 using testing::Start;
@@ -100,17 +102,16 @@ class MainWindowTest : public QObject {
     options.plain_random = [] { return 0.25; };
     frmMain w(options);
     bool shown = false;
-    // Looks for the box until it is up: a slow start (sanitizers) shows it late.
-    QTimer look;
-    look.setInterval(50);
-    QObject::connect(&look, &QTimer::timeout, [&shown, &look] {
+    // Wait for the box to open, however long the start-up takes.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&shown, &poll] {
       QWidget* box = QApplication::activeModalWidget();
       if (!box) return;
-      look.stop();
+      poll.stop();
       shown = box->windowTitle() == "About Quillmere";
       QTest::keyClick(box, Qt::Key_Escape);
     });
-    look.start();
+    poll.start(20);
     w.ShowAtStart();
     QVERIFY(shown);
     QVERIFY(w.isVisible());

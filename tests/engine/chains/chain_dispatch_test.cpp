@@ -8,6 +8,7 @@
 #include "chain_fixture.h"
 #include "engine/alerts.h"
 #include "engine/chains/chains.h"
+#include "engine/rater.h"
 #include "engine/solver.h"
 #include "engine/technique_table.h"
 #include "support/engine_state.h"
@@ -157,6 +158,24 @@ TEST_F(ChainDispatchTest, TechniqueNineteenNeverRuns) {
   SolveMask = Pow2[kInferenceChains];
   SolveGrid(kSolveForRating);
   EXPECT_EQ(UsedMask, 0);
+}
+
+// Rated Very hard with naked and hidden singles and pairs, hidden pairs, a
+// Swordfish and XY-chains.
+constexpr const char* kNeedsXYChains =
+    "7.....48....6.1..........2....3..6.52...8..............53.....1.6.1.........4.7..";
+
+TEST_F(ChainDispatchTest, TheRaterIgnoresTheUsersChainLimits) {
+  LoadGrid(kNeedsXYChains, false);
+  RateGame();
+  const std::int32_t rating = Rating, used = UsedMask;
+  EXPECT_TRUE(used & Pow2[kXYChains]);
+  MaxXYLinks = MaxRPLinks = MaxSinglesLinks = 0;
+  LoadGrid(kNeedsXYChains, false);
+  RateGame();
+  EXPECT_EQ(Rating, rating);
+  EXPECT_EQ(UsedMask, used);
+  EXPECT_EQ(MaxXYLinks, 0);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "engine/grid.h"
 #include "engine/names.h"
 #include "engine/options.h"
 #include "engine/technique.h"
+#include "support/sized_technique_cases.h"
 
 namespace quill::testing {
 
@@ -28,6 +31,24 @@ inline void FillGrid(const std::string& digits) {
 
 inline void Put(int column, int row, const std::string& digits) { Grid[column][row] = Digits(digits); }
 
+// Every cell holds `fill`, then the cells of `cells` theirs: "A1=123 B4=12",
+// a cell named as the texts name it ("[A1]" column A, row 1); "!" before a
+// name makes it a given.
+inline void Board(const std::string& fill, const std::string& cells) {
+  FillGrid(fill);
+  std::size_t i = 0;
+  while (i < cells.size()) {
+    const bool given = cells[i] == '!';
+    if (given) ++i;
+    const int column = cells[i] == 'J' ? 9 : cells[i] - 'A' + 1;
+    const int row = cells[i + 1] - '0';
+    const std::size_t end = std::min(cells.find(' ', i), cells.size());
+    Put(column, row, cells.substr(i + 3, end - i - 3));
+    if (given) Grid[column][row] |= CellGiven;
+    i = end + 1;
+  }
+}
+
 // Fixtures with one find each. In every one the other cells hold no digit
 // of the pattern, so nothing else has a find of that technique.
 
@@ -42,30 +63,13 @@ inline void FourCellRemotePair(const std::string& target) {
 // XY-wing: the only bivalue cells are [A1] {1,2}, [B1] {2,3} and [C1] {1,3},
 // a wing on 1 whose ends share row 1 and the top-left box; [E1] and [A2] hold 1.
 inline void XYWing() {
-  FillGrid("456789");
-  Put(1, 1, "12");
-  Put(2, 1, "23");
-  Put(3, 1, "13");
-  Put(5, 1, "145");
-  Put(1, 2, "167");
+  Board("456789", "A1=12 B1=23 C1=13 E1=145 A2=167");
 }
 
 // XY-chains: a chain of six on 1 from [A1] to [E2], met first in the scan,
 // and a chain of four on 7 from [G5] to [J5], met later.
 inline void SixThenFourXYChain() {
-  FillGrid("");
-  Put(1, 1, "12");
-  Put(1, 4, "23");
-  Put(3, 6, "34");
-  Put(3, 9, "45");
-  Put(5, 9, "56");
-  Put(5, 2, "16");
-  Put(4, 1, "178");
-  Put(7, 5, "78");
-  Put(7, 8, "89");
-  Put(9, 8, "69");
-  Put(9, 5, "67");
-  Put(8, 5, "237");
+  Board("", "A1=12 A4=23 C6=34 C9=45 E9=56 E2=16 D1=178 G5=78 G8=89 J8=69 J5=67 H5=237");
 }
 
 // Singles chains: every cell holds every digit but 5, the cells listed hold
@@ -118,19 +122,28 @@ inline std::string Lines(std::string text) {
   return text;
 }
 
+// What an explanation leaves behind, as text: the selected cells, MsgTitle,
+// Msg (CR as "|"), ChainRecord and the cells with highlights A and B.
+struct Explanation {
+  std::string selected, title, msg, recorded, highlight_a, highlight_b;
+
+  static Explanation Now() {
+    return {CellsWith(CellSelected), MsgTitle,  Lines(Msg), Recorded(), CellsWith(CellHighlightA),
+            CellsWith(CellHighlightB)};
+  }
+  bool operator==(const Explanation&) const = default;
+  friend void PrintTo(const Explanation& e, std::ostream* os) {
+    *os << "\n  selected " << e.selected << "\n  title " << e.title << "\n  msg " << e.msg << "\n  recorded "
+        << e.recorded << "\n  A " << e.highlight_a << "\n  B " << e.highlight_b;
+  }
+};
+
 // Start state: the grid model, cell names "[C7]" style, every chain limit 81.
 class ChainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitGridModel();
-    ColumnFormat = 1;
-    RowFormat = 0;
-    CoordSeparator = 0;
-    CoordBrackets = 3;
-    CoordRowFirst = 0;
+    ResetForTechniqueTest();
     MaxSinglesLinks = MaxRPLinks = MaxXYLinks = 81;
-    Msg.clear();
-    MsgTitle.clear();
   }
 
   // A copy of the 100 cell words, to compare against.

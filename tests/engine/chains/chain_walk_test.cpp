@@ -11,9 +11,7 @@
 namespace quill {
 namespace {
 
-using testing::CellsWith;
-using testing::Name;
-using testing::Recorded;
+using namespace quill::testing;
 
 constexpr CellWord kOnChain = 0x20000000;
 constexpr CellWord kLinkable = 0x10000000;

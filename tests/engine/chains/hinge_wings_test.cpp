@@ -6,12 +6,7 @@
 namespace quill {
 namespace {
 
-using testing::CellsWith;
-using testing::Digits;
-using testing::FillGrid;
-using testing::HingeOnLine;
-using testing::Lines;
-using testing::Put;
+using namespace quill::testing;
 
 class HingeWingsTest : public testing::ChainTest {
  protected:
@@ -19,12 +14,7 @@ class HingeWingsTest : public testing::ChainTest {
 };
 
 TEST_F(HingeWingsTest, WingsInTheHingesColumnInsideItsBoxReachColumnThenBox) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 2, "12");
-  Put(1, 3, "13");
-  Put(1, 7, "156");
-  Put(3, 2, "157");
+  Board("456789", "A1=123 A2=12 A3=13 A7=156 C2=157");
   Run(kAlert, 3);
   EXPECT_EQ(CellsWith(CellAlert), "[A7][C2]");
   Run(kHint1, 3);
@@ -36,65 +26,50 @@ TEST_F(HingeWingsTest, WingsInTheHingesColumnInsideItsBoxReachColumnThenBox) {
   EXPECT_EQ(CellsWith(HingeWingMark), "");
 }
 
-TEST_F(HingeWingsTest, WingsOnTheLineOutsideAndInTheBoxLeaveTheLineInsideTheBox) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 8, "12");
-  Put(2, 2, "13");
-  Put(1, 3, "156");
-  Put(1, 5, "156");
-  Put(3, 3, "156");
+struct RegionCase {
+  const char* name;
+  const char* cells;   // on a grid of 4..9 everywhere else
+  const char* alerts;  // by FindHingeWings(1, size 3)
+};
+
+class HingeWingsRegionTest : public HingeWingsTest, public ::testing::WithParamInterface<RegionCase> {};
+
+TEST_P(HingeWingsRegionTest, Alerts) {
+  testing::Board("456789", GetParam().cells);
   Run(kAlert, 3);
-  EXPECT_EQ(CellsWith(CellAlert), "[A3]");
+  EXPECT_EQ(CellsWith(CellAlert), GetParam().alerts);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Regions, HingeWingsRegionTest,
+    ::testing::Values(
+        RegionCase{"NeitherFlagColumnThenBox", "A1=123 A2=12 A3=13 A7=156 C2=157", "[A7][C2]"},
+        RegionCase{"BothFlagsTheColumnInTheBox", "A1=123 A8=12 B2=13 A3=156 A5=156 C3=156", "[A3]"},
+        RegionCase{"LineWingBeforeBoxWing", "A1=123 A8=12 B2=12 A2=13 A5=156", "[A5]"},
+        RegionCase{"BoxFlagTheBox", "A1=123 A2=12 B3=13 A5=156 C3=156", "[C3]"},
+        RegionCase{"DigitWithoutAllWings", "A1=123 A2=12 A7=156", ""},
+        RegionCase{"GivenNeverAHinge", "!A1=123 A2=12 A3=13 A7=156", ""},
+        RegionCase{"GivenTarget", "A1=123 A2=12 A3=13 !A9=1", "[A9]"},
+        RegionCase{"BothPassesMarkOnce", "A1=123 A2=12 B1=13 B2=156", "[B2]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HingeWingsTest, AWingOnTheLineIsTakenBeforeOneInTheBox) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 8, "12");
-  Put(2, 2, "12");
-  Put(1, 2, "13");
-  Put(1, 5, "156");
+  Board("456789", "A1=123 A8=12 B2=12 A2=13 A5=156");
   Run(kHint3, 3);
-  EXPECT_EQ(MsgTitle, "XYZ-Wing");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [A5] contains a 1 which conflicts with:|     hinge cell [A1] and |     wing cells [A8] [A2] ");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[A1]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A2][A8]");
-  EXPECT_EQ(CellsWith(CellSelected), "[A5]");
-  EXPECT_EQ(FoundCol[0], 0) << "nothing to draw";
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[A5]", "XYZ-Wing",
+                         "Cell [A5] contains a 1 which conflicts with:|     hinge cell [A1] and |     wing cells [A8] [A2] ",
+                         "0 0:", "[A1]", "[A2][A8]"}))
+      << "a count of 0: nothing to draw";
   EXPECT_EQ(FoundCol[1] * 10 + FoundRow[1], 18);
   EXPECT_EQ(FoundCol[2] * 10 + FoundRow[2], 12);
 }
 
 TEST_F(HingeWingsTest, ADigitWithoutAllItsWingsIsGivenUp) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 2, "12");
-  Put(1, 7, "156");
+  Board("456789", "A1=123 A2=12 A7=156");
   const auto before = Take();
   Run(kAlert, 3);
   EXPECT_TRUE(Unchanged(before)) << "the wing found loses its mark again";
-}
-
-TEST_F(HingeWingsTest, AGivenIsNeverAHinge) {
-  FillGrid("456789");
-  Grid[1][1] = CellGiven | Digits("123");
-  Put(1, 2, "12");
-  Put(1, 3, "13");
-  Put(1, 7, "156");
-  Run(kAlert, 3);
-  EXPECT_EQ(CellsWith(CellAlert), "");
-}
-
-TEST_F(HingeWingsTest, AGivenSeeingHingeAndWingsIsATarget) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 2, "12");
-  Put(1, 3, "13");
-  Grid[1][9] = CellGiven | Pow2[1];
-  Run(kAlert, 3);
-  EXPECT_EQ(CellsWith(CellAlert), "[A9]");
 }
 
 TEST_F(HingeWingsTest, ANineDigitHingeNeedsEightWings) {
@@ -117,11 +92,7 @@ TEST_F(HingeWingsTest, ANineDigitHingeNeedsEightWings) {
 }
 
 TEST_F(HingeWingsTest, TheSameTargetFromBothPassesIsMarkedOnce) {
-  FillGrid("456789");
-  Put(1, 1, "123");
-  Put(1, 2, "12");
-  Put(2, 1, "13");
-  Put(2, 2, "156");
+  Board("456789", "A1=123 A2=12 B1=13 B2=156");
   Run(kApply, 3);
   EXPECT_EQ(Grid[2][2] & CellCandidates, Digits("56"));
 }

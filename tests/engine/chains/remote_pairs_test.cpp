@@ -6,13 +6,7 @@
 namespace quill {
 namespace {
 
-using testing::CellsWith;
-using testing::Digits;
-using testing::FillGrid;
-using testing::FourCellRemotePair;
-using testing::Lines;
-using testing::Put;
-using testing::Recorded;
+using namespace quill::testing;
 
 class RemotePairsTest : public testing::ChainTest {
  protected:
@@ -20,9 +14,7 @@ class RemotePairsTest : public testing::ChainTest {
 };
 
 TEST_F(RemotePairsTest, TwoCellsInARowActLikeANakedPair) {
-  FillGrid("123456789");
-  Put(2, 1, "47");
-  Put(6, 1, "47");
+  Board("123456789", "B1=47 F1=47");
   Run(kApply);
   EXPECT_EQ(changed, -1);
   for (int c : {1, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(Grid[c][1] & CellCandidates, Digits("1235689")) << c;
@@ -32,9 +24,7 @@ TEST_F(RemotePairsTest, TwoCellsInARowActLikeANakedPair) {
 }
 
 TEST_F(RemotePairsTest, TwoCellsInARowAndBoxClearBoth) {
-  FillGrid("123456789");
-  Put(1, 1, "47");
-  Put(3, 1, "47");
+  Board("123456789", "A1=47 C1=47");
   Run(kAlert);
   EXPECT_EQ(CellsWith(CellAlert), "[A2][A3][B1][B2][B3][C2][C3][D1][E1][F1][G1][H1][J1]");
 }
@@ -42,14 +32,11 @@ TEST_F(RemotePairsTest, TwoCellsInARowAndBoxClearBoth) {
 TEST_F(RemotePairsTest, AFourCellChainIsCheckedAgainstItsEnds) {
   FourCellRemotePair("125");
   Run(kHint3);
-  EXPECT_EQ(CellsWith(CellSelected), "[H1]");
-  EXPECT_EQ(MsgTitle, "Conflict with remote pair");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [H1] contains a 1 and a 2 which conflicts with the following chain of remote pairs:|"
-            "  [A1]  [A4]  [C5]  [H5]");
-  EXPECT_EQ(Recorded(), "4 0:[A1][A4][C5][H5]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A1][C5]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[A4][H5]");
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[H1]", "Conflict with remote pair",
+                         "Cell [H1] contains a 1 and a 2 which conflicts with the following chain of remote pairs:|"
+                         "  [A1]  [A4]  [C5]  [H5]",
+                         "4 0:[A1][A4][C5][H5]", "[A4][H5]", "[A1][C5]"}));
 }
 
 TEST_F(RemotePairsTest, ApplyRemovesBothDigitsFromATarget) {
@@ -123,9 +110,7 @@ TEST_F(RemotePairsTest, ALimitOfThreeChecksNoChainOfFour) {
 }
 
 TEST_F(RemotePairsTest, ALimitOfOneFindsNothingButLeavesTheBivalueMarks) {
-  FillGrid("123456789");
-  Put(2, 1, "47");
-  Put(6, 1, "47");
+  Board("123456789", "B1=47 F1=47");
   Grid[9][9] |= RemotePairsEndPeerMark;
   MaxRPLinks = 1;
   Run(kApply);
@@ -135,9 +120,7 @@ TEST_F(RemotePairsTest, ALimitOfOneFindsNothingButLeavesTheBivalueMarks) {
 }
 
 TEST_F(RemotePairsTest, ALimitOfZeroSwitchesItOff) {
-  FillGrid("123456789");
-  Put(2, 1, "47");
-  Put(6, 1, "47");
+  Board("123456789", "B1=47 F1=47");
   Grid[9][9] |= RemotePairsEndPeerMark;
   const auto before = Take();
   MaxRPLinks = 0;
@@ -154,9 +137,7 @@ TEST_F(RemotePairsTest, EveryOrientationAlertsTheSameTarget) {
 }
 
 TEST_F(RemotePairsTest, AGivenSeeingBothEndsIsATarget) {
-  FillGrid("1235689");
-  Put(2, 1, "47");
-  Put(6, 1, "47");
+  Board("1235689", "B1=47 F1=47");
   Grid[9][1] = CellGiven | Pow2[7];
   Run(kAlert);
   EXPECT_EQ(CellsWith(CellAlert), "[J1]");

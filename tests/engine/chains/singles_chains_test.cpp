@@ -6,14 +6,7 @@
 namespace quill {
 namespace {
 
-using testing::CellsWith;
-using testing::Digits;
-using testing::FillGrid;
-using testing::Lines;
-using testing::FiveRing;
-using testing::FivesIn;
-using testing::Put;
-using testing::Recorded;
+using namespace quill::testing;
 
 constexpr CellWord kFive = 0x20;
 
@@ -33,14 +26,11 @@ TEST_F(SinglesChainsTest, WrapCheckRemovesTheDigitFromTheOddCells) {
 TEST_F(SinglesChainsTest, WrapCheckExplainsAtChainCellOne) {
   FiveRing();
   Run(kHint3);
-  EXPECT_EQ(CellsWith(CellSelected), "[A1]");
-  EXPECT_EQ(MsgTitle, "Conflict in singles chain");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [A1] is a link in the following chain of 5's which conflict with each other:|"
-            "  [A1]  [A4]  [G4]  [H6]  [H1]||The 5's in these links can be removed:|  [A1]  [G4]  [H1]");
-  EXPECT_EQ(Recorded(), "5 5:[A1][A4][G4][H6][H1]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[A1][G4][H1]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A4][H6]");
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[A1]", "Conflict in singles chain",
+                         "Cell [A1] is a link in the following chain of 5's which conflict with each other:|"
+                         "  [A1]  [A4]  [G4]  [H6]  [H1]||The 5's in these links can be removed:|  [A1]  [G4]  [H1]",
+                         "5 5:[A1][A4][G4][H6][H1]", "[A1][G4][H1]", "[A4][H6]"}));
   EXPECT_EQ(CellsWith(SinglesOnChainMark), "[A1][A4][G4][H1][H6]") << "the interrupted walk stays marked";
 }
 
@@ -93,12 +83,10 @@ TEST_F(SinglesChainsTest, TwoCellLimitChecksOnlyPairs) {
 TEST_F(SinglesChainsTest, EndsCheckExplanation) {
   FivesIn({{1, 1}, {1, 2}, {2, 3}, {3, 2}});
   Run(kHint3);
-  EXPECT_EQ(MsgTitle, "Conflict with singles chain");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [B3] contains a 5 which conflicts with the ends of the following chained cells:|  [A1]  [A2]");
-  EXPECT_EQ(Recorded(), "2 5:[A1][A2]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[A1]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A2]");
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[B3]", "Conflict with singles chain",
+                         "Cell [B3] contains a 5 which conflicts with the ends of the following chained cells:|  [A1]  [A2]",
+                         "2 5:[A1][A2]", "[A1]", "[A2]"}));
 }
 
 TEST_F(SinglesChainsTest, EndsCheckHint) {
@@ -158,13 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SinglesChainsTest, TheSmallestDigitIsHintedFirst) {
   // A find on 6 in the first column, and one on 3 in the last.
-  FillGrid("1245789");
-  Put(1, 1, "16");
-  Put(1, 2, "123456789");
-  Put(2, 3, "6");
-  Put(9, 8, "13");
-  Put(9, 9, "123456789");
-  Put(8, 7, "3");
+  Board("1245789", "A1=16 A2=123456789 B3=6 J8=13 J9=123456789 H7=3");
   Run(kHint2);
   EXPECT_EQ(Lines(Msg), "There's a conflict with a singles chain.|It involves the number 3");
 }

@@ -78,22 +78,41 @@ inline std::string LostTruth(const std::string& solution) {
 }
 
 // Applies the techniques in turn, with singles applied before each call, until none changes the grid.
-// Loads the puzzle and applies the techniques in turn, singles before each
-// call, until none changes the grid. `after(technique, changed)` runs after
-// every call; the run ends early when it returns false.
+// Applies the techniques in turn, singles before each call, until none
+// changes the grid. `after(technique, changed)` runs after every call; it
+// returns false to end the run, and then so does this.
 template <class After>
-void ApplyUntilStuck(const std::string& puzzle, const std::vector<const Technique*>& techniques, After&& after) {
-  LoadGrid(puzzle);
+bool RunUntilStuck(const std::vector<const Technique*>& techniques, After&& after) {
   for (bool progress = true; progress;) {
     progress = false;
     for (const Technique* t : techniques) {
       ApplySingles();
       std::int32_t changed = 0;
       t->apply(changed);
-      if (!after(*t, changed)) return;
+      if (!after(*t, changed)) return false;
       if (changed) progress = true;
     }
   }
+  return true;
+}
+
+// The puzzle with its candidates taken to where the techniques are stuck.
+template <class After>
+void ApplyUntilStuck(const std::string& puzzle, const std::vector<const Technique*>& techniques, After&& after) {
+  LoadGrid(puzzle);
+  RunUntilStuck(techniques, after);
+}
+
+// Gives the first cell (cell order) with more than one candidate its true
+// digit; false when there is none.
+inline bool PlaceOneTrueDigit(const std::string& solution) {
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r)
+      if (CountCandidates(c, r) > 1) {
+        Grid[c][r] = (Grid[c][r] & ~CellCandidates) | Pow2[solution[(r - 1) * 9 + c - 1] - '0'];
+        return true;
+      }
+  return false;
 }
 
 // Every chain and wing technique, in the solver's order.

@@ -9,40 +9,25 @@
 namespace quill {
 namespace {
 
-using testing::CellsWith;
-using testing::Digits;
-using testing::FillGrid;
-using testing::Lines;
-using testing::Put;
-using testing::SixThenFourXYChain;
-using testing::XYWing;
-using testing::Recorded;
+using namespace quill::testing;
 
 class XYChainsTest : public testing::ChainTest {
  protected:
   // [A1] {1,2} - [A5] {2,3} - [F5] {3,4} - [F1] {1,4}: a chain of four on 1
   // with its ends in row 1; [H1] holds 1.
   void FourCells() {
-    FillGrid("56789");
-    Put(1, 1, "12");
-    Put(1, 5, "23");
-    Put(6, 5, "34");
-    Put(6, 1, "14");
-    Put(8, 1, "156");
+    Board("56789", "A1=12 A5=23 F5=34 F1=14 H1=156");
   }
 };
 
 TEST_F(XYChainsTest, HintThreeExplainsTheWingsFirstTarget) {
   XYWing();
   FindXYChains(kHint3, 3, 3, changed);
-  EXPECT_EQ(CellsWith(CellSelected), "[E1]");
-  EXPECT_EQ(MsgTitle, "Conflict with XY-wing (XY-chain)");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [E1] contains a 1 which conflicts with the ends of the following chained cells:|"
-            "  [A1]  [B1]  [C1]");
-  EXPECT_EQ(Recorded(), "3 -1:[A1][B1][C1]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A1][C1]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[B1]");
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[E1]", "Conflict with XY-wing (XY-chain)",
+                         "Cell [E1] contains a 1 which conflicts with the ends of the following chained cells:|"
+                         "  [A1]  [B1]  [C1]",
+                         "3 -1:[A1][B1][C1]", "[B1]", "[A1][C1]"}));
   EXPECT_EQ(CellsWith(XYOnChainMark), "[A1][B1][C1]") << "the marks of the interrupted walk stay";
 }
 
@@ -59,13 +44,11 @@ TEST_F(XYChainsTest, ApplyRemovesTheStartDigitFromRowAndBox) {
 TEST_F(XYChainsTest, AFourCellChainGetsTheChainTitle) {
   FourCells();
   FindXYChains(kHint3, 0, 81, changed);
-  EXPECT_EQ(MsgTitle, "Conflict with XY-chain");
-  EXPECT_EQ(Lines(Msg),
-            "Cell [H1] contains a 1 which conflicts with the ends of the following chained cells:|"
-            "  [A1]  [A5]  [F5]  [F1]");
-  EXPECT_EQ(Recorded(), "4 -1:[A1][A5][F5][F1]");
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A1][F5]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[A5][F1]");
+  EXPECT_EQ(Explanation::Now(),
+            (Explanation{"[H1]", "Conflict with XY-chain",
+                         "Cell [H1] contains a 1 which conflicts with the ends of the following chained cells:|"
+                         "  [A1]  [A5]  [F5]  [F1]",
+                         "4 -1:[A1][A5][F5][F1]", "[A5][F1]", "[A1][F5]"}));
 }
 
 TEST_F(XYChainsTest, TheWingCallNeverSeesChainsOfFour) {
@@ -83,16 +66,12 @@ TEST_F(XYChainsTest, AThreeCellChainFromTheChainCallHasTheWingTitle) {
 }
 
 TEST_F(XYChainsTest, TwoEqualCellsFormAChainOfTwoForEachDigit) {
-  FillGrid("123456789");
-  Put(2, 1, "47");
-  Put(6, 1, "47");
+  Board("123456789", "B1=47 F1=47");
   FindXYChains(kApply, 0, 81, changed);
   EXPECT_EQ(changed, -1);
   for (int c : {1, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(Grid[c][1] & CellCandidates, Digits("1235689")) << c;
   changed = 0;
-  FillGrid("123456789");
-  Put(2, 1, "47");
-  Put(6, 1, "47");
+  Board("123456789", "B1=47 F1=47");
   FindXYChains(kApply, 3, 3, changed);
   EXPECT_EQ(changed, 0) << "the wing call sees no chain of two";
 }
@@ -108,9 +87,7 @@ class XYChainsTextTest : public XYChainsTest, public ::testing::WithParamInterfa
 
 TEST_P(XYChainsTextTest, Hints) {
   const TextCase& p = GetParam();
-  FillGrid("123456");
-  Put(2, 1, "78");
-  Put(6, 1, "78");
+  Board("123456", "B1=78 F1=78");
   Put(9, 1, p.target);
   MsgTitle = "kept";
   FindXYChains(p.mode, 0, 81, changed);
@@ -127,10 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XYChainsTest, ABivalueTargetLosesItsMarkWithTheDigit) {
-  FillGrid("456789");
-  Put(1, 1, "12");
-  Put(5, 1, "12");
-  Put(9, 1, "13");
+  Board("456789", "A1=12 E1=12 J1=13");
   FindXYChains(kApply, 0, 81, changed);
   EXPECT_EQ(Grid[9][1], Digits("3"));
   EXPECT_EQ(CellsWith(XYBivalueMark), "[A1][E1]");
@@ -171,9 +145,7 @@ TEST_F(XYChainsTest, AMaximumBelowTwoSwitchesItOff) {
 }
 
 TEST_F(XYChainsTest, AGivenSeeingBothEndsIsATarget) {
-  FillGrid("23456");
-  Put(2, 1, "78");
-  Put(6, 1, "78");
+  Board("23456", "B1=78 F1=78");
   Grid[9][1] = CellGiven | Pow2[7];
   FindXYChains(kAlert, 0, 81, changed);
   EXPECT_EQ(CellsWith(CellAlert), "[J1]");

@@ -20,7 +20,6 @@ namespace quill {
 
 namespace {
 
-std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 int ShiftSum(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -94,9 +93,9 @@ void frmMain::ConnectPlay() {
     });
   };
   for (int d = 1; d <= 9; ++d) {
-    key_item(Indexed("mnuSetNumbers", d), 48 + d, 0);
-    key_item(Indexed("mnuInsertNumber", d), 48 + d, 2);
-    key_item(Indexed("mnuDeleteNumber", d), 48 + d, 1);
+    key_item(ItemName("mnuSetNumbers", d), 48 + d, 0);
+    key_item(ItemName("mnuInsertNumber", d), 48 + d, 2);
+    key_item(ItemName("mnuDeleteNumber", d), 48 + d, 1);
   }
   key_item("mnuInsertNumber(0)", 45, 0);
   key_item("mnuDeleteNumber(0)", 46, 0);
@@ -124,8 +123,8 @@ void frmMain::ConnectPlay() {
   on("mnuViewToolBar", [this] { mnuViewToolBar_Click(); });
   on("mnuViewToolTips", [this] { mnuViewToolTips_Click(); });
   on("mnuViewCoordinates", [this] { mnuViewCoordinates_Click(); });
-  for (int i = 0; i < 3; ++i) on(Indexed("mnuStrongLinks", i), [this, i] { mnuStrongLinks_Click(i); });
-  for (int i = 0; i <= 9; ++i) on(Indexed("mnuGridView", i), [this, i] { mnuGridView_Click(i); });
+  for (int i = 0; i < 3; ++i) on(ItemName("mnuStrongLinks", i), [this, i] { mnuStrongLinks_Click(i); });
+  for (int i = 0; i <= 9; ++i) on(ItemName("mnuGridView", i), [this, i] { mnuGridView_Click(i); });
   for (const char* name : {"mnuSet", "mnuInsert", "mnuDelete", "mnuGridOrientation", "mnuStrong", "mnuIsolatedNumbers"})
     Menu(name)->setEnabled(true);
   menu_openers_[Menu("mnuAction")] = [this] { mnuAction_Click(); };

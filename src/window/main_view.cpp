@@ -9,16 +9,10 @@
 
 namespace quill {
 
-namespace {
-
-std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
-
-}  // namespace
-
 void frmMain::mnuView_Click() {
   // Bit 0 is never in ViewMask, so All is never checked.
-  for (int i = 0; i <= 9; ++i) Action(Indexed("mnuGridView", i))->setChecked((ViewMask & Pow2[i]) != 0);
-  for (int i = 0; i < 3; ++i) Action(Indexed("mnuStrongLinks", i))->setChecked(i == StrongLinks);
+  for (int i = 0; i <= 9; ++i) Action(ItemName("mnuGridView", i))->setChecked((ViewMask & Pow2[i]) != 0);
+  for (int i = 0; i < 3; ++i) Action(ItemName("mnuStrongLinks", i))->setChecked(i == StrongLinks);
 }
 
 void frmMain::mnuViewToolBar_Click() {

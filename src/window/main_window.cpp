@@ -186,15 +186,15 @@ void frmMain::BuildMenus() {
   AddItem(action, "mnuReDo", "R&eDo (Page Dn)", "Ctrl+Y");
   action->addSeparator();
   QMenu* set = AddMenu(nullptr, action, "mnuSet", "Place ca&ndidates");
-  for (int d = 1; d <= 9; ++d) AddItem(set, "mnuSetNumbers(" + std::to_string(d) + ")", QString("&%1").arg(d));
+  for (int d = 1; d <= 9; ++d) AddItem(set, ItemName("mnuSetNumbers", d), QString("&%1").arg(d));
   QMenu* insert = AddMenu(nullptr, action, "mnuInsert", "&Add candidates");
   AddItem(insert, "mnuInsertNumber(0)", "&All", "Insert");
   for (int d = 1; d <= 9; ++d)
-    AddItem(insert, "mnuInsertNumber(" + std::to_string(d) + ")", QString("&%1").arg(d), QString("Ctrl+%1").arg(d));
+    AddItem(insert, ItemName("mnuInsertNumber", d), QString("&%1").arg(d), QString("Ctrl+%1").arg(d));
   QMenu* remove = AddMenu(nullptr, action, "mnuDelete", "Re&move candidates");
   AddItem(remove, "mnuDeleteNumber(0)", "&All", "Del");
   for (int d = 1; d <= 9; ++d)
-    AddItem(remove, "mnuDeleteNumber(" + std::to_string(d) + ")", QString("&%1").arg(d), QString("Shift+%1").arg(d));
+    AddItem(remove, ItemName("mnuDeleteNumber", d), QString("&%1").arg(d), QString("Shift+%1").arg(d));
   action->addSeparator();
   AddItem(action, "mnuTakeSnapshot", "Take &snapshot", "S");
   AddItem(action, "mnuUseSnapshot", "&Use snapshot", "U");
@@ -221,11 +221,11 @@ void frmMain::BuildMenus() {
   QMenu* strong = AddMenu(nullptr, view, "mnuStrong", "&Strong links");
   const char* strong_labels[3] = {"&Never", "&Only in isolated views", "&Always"};
   for (int i = 0; i < 3; ++i)
-    AddItem(strong, "mnuStrongLinks(" + std::to_string(i) + ")", strong_labels[i])->setCheckable(true);
+    AddItem(strong, ItemName("mnuStrongLinks", i), strong_labels[i])->setCheckable(true);
   QMenu* isolated = AddMenu(nullptr, view, "mnuIsolatedNumbers", "&Isolated numbers");
   AddItem(isolated, "mnuGridView(0)", "&All", "Ctrl+Shift+0")->setCheckable(true);
   for (int d = 1; d <= 9; ++d)
-    AddItem(isolated, "mnuGridView(" + std::to_string(d) + ")", QString("&%1").arg(d), QString("Ctrl+Shift+%1").arg(d))
+    AddItem(isolated, ItemName("mnuGridView", d), QString("&%1").arg(d), QString("Ctrl+Shift+%1").arg(d))
         ->setCheckable(true);
 
   auto* statistics = bar->addAction("&Statistics");

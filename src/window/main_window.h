@@ -27,6 +27,11 @@ namespace quill {
 class frmMain;
 enum class ImportSource;
 
+// The control name of an item of a menu array: "mnuGridView(3)".
+inline std::string ItemName(const char* array, int index) {
+  return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
 // The client area below the menu bar: it paints the margin texts around the
 // board and reports its size to the layout.
 class ClientArea : public QWidget {

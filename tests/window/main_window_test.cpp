@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/alerts.h"
 #include "engine/generator.h"
 #include "engine/grid.h"
 #include "engine/history.h"
@@ -93,6 +94,22 @@ class MainWindowTest : public QObject {
     const std::string file = folder.Read("config.sdu");
     QCOMPARE(file.size(), std::size_t{440});
     QCOMPARE(file[0], '\1');
+  }
+
+  void screenshotOfAGameInProgress() {
+    Folder folder;
+    auto w = Start(folder);
+    LoadSolved(true);
+    // Open a few cells with candidates, select one and mark a wrong entry.
+    for (int c = 1; c <= 9; c += 2)
+      for (int r = 2; r <= 9; r += 3) Grid[c][r] = CellCandidates;
+    w->StartGame(0);
+    FillPencilMarks();
+    Grid[2][2] = Pow2[1];
+    Grid[5][5] |= CellSelected;
+    CheckAlerts(kAlert);
+    w->DrawBoard();
+    QVERIFY(w->grab().save(QString(QUILL_OUTPUT_DIR) + "/main_window_game.png"));
   }
 
   void aboutBoxAtStartClosesWithEscape() {

@@ -5,6 +5,11 @@
 namespace quill {
 namespace {
 
+// Brackets by CoordBrackets 0..4 and separators by CoordSeparator 0..3.
+constexpr const char* kOpen[] = {"", "(", "{", "[", "<"};
+constexpr const char* kClose[] = {"", ")", "}", "]", ">"};
+constexpr const char* kSeparator[] = {"", ",", "-", "/"};
+
 // One part of a cell name; the letter styles skip "I", so 9 is "J".
 std::string LabelPart(int index, int style, char capital, char small) {
   if (index < 1 || index > 9) return {};
@@ -26,9 +31,6 @@ std::string ColumnLabel(int column) { return LabelPart(column, ColumnFormat, 'C'
 std::string RowLabel(int row) { return LabelPart(row, RowFormat, 'R', 'r'); }
 
 std::string FormatCoordinates(int column, int row) {
-  static constexpr const char* kOpen[] = {"", "(", "{", "[", "<"};
-  static constexpr const char* kClose[] = {"", ")", "}", "]", ">"};
-  static constexpr const char* kSeparator[] = {"", ",", "-", "/"};
   const int b = CoordBrackets >= 1 && CoordBrackets <= 4 ? CoordBrackets : 0;
   const int s = CoordSeparator >= 1 && CoordSeparator <= 3 ? CoordSeparator : 0;
   const std::string col = ColumnLabel(column);

@@ -102,7 +102,9 @@ void frmAbout::paintEvent(QPaintEvent*) {
   };
   line(19, 77, 294, 77, 0);
   line(19, 78, 294, 78, 15);
-  if (!timer_.isActive() && cells_[0] == 0) return;  // no tick yet
+  // The grids belong to the ticks: until the first one gives the cells their
+  // colours there is nothing to draw (and no cell may show black).
+  if (cells_[0] == 0) return;
   int next = 0;
   for (const int x0 : {19, 264}) {
     auto box = [&p](int x1, int y1, int x2, int y2, int k) {

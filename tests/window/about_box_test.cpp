@@ -55,6 +55,16 @@ class AboutBoxTest : public QObject {
     QCOMPARE(shot.pixelColor(19 + 29, 48).rgb(), QColor(Qt::black).rgb());
   }
 
+  void noGridBeforeTheFirstTick() {
+    frmAbout box(nullptr, [] { return 0.5; });
+    box.show();
+    // Painted at once, before the timer has run: the cells are not drawn black.
+    const QImage shot = box.grab().toImage();
+    QVERIFY(box.CellColors()[0] == 0);
+    QCOMPARE(shot.pixelColor(5 + 19, 24).rgb(), ToQColor(0xC0C0C0).rgb());
+    QCOMPARE(shot.pixelColor(5 + 264, 24).rgb(), ToQColor(0xC0C0C0).rgb());
+  }
+
   void escapeCloses() {
     frmAbout box(nullptr, [] { return 0.5; });
     box.show();

@@ -49,7 +49,6 @@
 
 namespace quill {
 
-// The printer's printable page in inches, read once at start-up; 0 without a printer.
 double PrintableWidth = 0;
 double PrintableHeight = 0;
 
@@ -326,7 +325,12 @@ void frmMain::Form_Load() {
   Trapped([] {
     PrintableWidth = PrintableHeight = 0;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return;
+    // No printer answering is a failed start-up step like any other: the
+    // page size stays 0 and the error is kept for the about box.
+    if (info.isNull()) {
+      RecordError("Printer error", 482, kPlace);
+      return;
+    }
     QPrinter printer(info);
     const QRectF page = printer.pageLayout().paintRect(QPageLayout::Inch);
     PrintableWidth = static_cast<float>(page.width());

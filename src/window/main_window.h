@@ -27,6 +27,10 @@ namespace quill {
 class frmMain;
 enum class ImportSource;
 
+// The printer's printable page in inches, read once at start-up; 0 without a printer.
+extern double PrintableWidth;
+extern double PrintableHeight;
+
 // The control name of an item of a menu array: "mnuGridView(3)".
 inline std::string ItemName(const char* array, int index) {
   return std::string(array) + "(" + std::to_string(index) + ")";

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,16 @@ class MainWindowTest : public QObject {
     w.ShowAtStart();
     QVERIFY(shown);
     QVERIFY(w.isVisible());
+  }
+
+  void startWithoutAPrinterKeepsTheError() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer answers on this machine");
+    Folder folder;
+    LastError.clear();
+    auto w = Start(folder);
+    QCOMPARE(PrintableWidth, 0.0);
+    QCOMPARE(PrintableHeight, 0.0);
+    QCOMPARE(LastError, std::string("Printer error, Error #482\r occurred, at: Form Main Form_load"));
   }
 
   void settingsRoundTripByteForByte() {

@@ -207,8 +207,8 @@ void frmMain::BuildMenus() {
   AddItem(action, "mnuSelectWholeGrid", "Select &whole grid", "W");
   action->addSeparator();
   QMenu* orientation = AddMenu(nullptr, action, "mnuGridOrientation", "Grid &orientation");
-  AddItem(orientation, "mnuRotateGrid90Left", "Rotate 90` &left", "Shift+L");
-  AddItem(orientation, "mnuRotateGrid90Right", "Rotate 90` &right", "Shift+R");
+  AddItem(orientation, "mnuRotateGrid90Left", QString::fromUtf8("Rotate 90\u00B0 &left"), "Shift+L");
+  AddItem(orientation, "mnuRotateGrid90Right", QString::fromUtf8("Rotate 90\u00B0 &right"), "Shift+R");
   AddItem(orientation, "mnuMirrorGrid", "&Mirror (horizontal)", "Shift+M");
   AddItem(orientation, "mnuFlipGrid", "&Flip (vertical)", "Shift+F");
 

@@ -81,8 +81,9 @@ class MainWindowTest : public QObject {
     QVERIFY(w->tmrSolveTime().isActive());
     QCOMPARE(w->TimeCaption(), QString("&Time"));
     QCOMPARE(w->Action("mnuUndo")->text(), QString("&UnDo (Page Up)\tCtrl+Z"));
-    QCOMPARE(w->Action("mnuRotateGrid90Left")->text(), QString("Rotate 90` &left\tShift+L"));
-    QCOMPARE(w->Action("mnuRotateGrid90Right")->text(), QString("Rotate 90` &right\tShift+R"));
+    // The degree sign: a backtick was only how the sign was once shown.
+    QCOMPARE(w->Action("mnuRotateGrid90Left")->text(), QString::fromUtf8("Rotate 90\u00B0 &left\tShift+L"));
+    QCOMPARE(w->Action("mnuRotateGrid90Right")->text(), QString::fromUtf8("Rotate 90\u00B0 &right\tShift+R"));
     QCOMPARE(w->Action("mnuShowSolution")->text(), QString("Show &solution(s)"));
     QVERIFY(!w->Action("mnuUseSnapshot")->isEnabled());
     QVERIFY(w->board().view().isVisible());

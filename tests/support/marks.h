@@ -1,5 +1,6 @@
-// Pencil-mark fixtures written as short edits, and the grid read back in the
-// same notation. Cells are named by column letter (A..H, J) and row digit.
+// Pencil-mark fixtures, written as short edits or cell by cell, and the grid
+// read back in the edit notation. Cells are named by column letter (A..H, J)
+// and row digit.
 //
 //   "B3:35"  B3 holds the candidates 3 and 5 ("B3:" leaves it empty)
 //   "B3=5"   B3 is a given 5
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/grid.h"
 
@@ -58,6 +60,30 @@ inline void ApplyMark(std::string_view edit) {
     }
 }
 
+// Cell by cell, by (column, row): a cell holds exactly the candidates of
+// `digits` ("29"), a given digit or a placed (non-given) one.
+inline void Put(int column, int row, std::string_view digits, bool given = false) {
+  Grid[column][row] = DigitsOf(digits) | (given ? CellGiven : 0);
+}
+inline void Given(int column, int row, int digit) { Grid[column][row] = CellGiven | Pow2[digit]; }
+inline void Placed(int column, int row, int digit) { Grid[column][row] = Pow2[digit]; }
+// Every cell 1..9 x 1..9 holds exactly these candidates, no other bit.
+inline void FillGrid(std::string_view digits) {
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) Put(c, r, digits);
+}
+// Every cell still 0 gets all nine candidates.
+inline void FillOpen() {
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r)
+      if (!Grid[c][r]) Grid[c][r] = CellCandidates;
+}
+// One given digit in the listed (column, row) cells, then FillOpen.
+inline void GivensThenOpen(int digit, std::initializer_list<std::pair<int, int>> cells) {
+  for (const auto& [c, r] : cells) Given(c, r, digit);
+  FillOpen();
+}
+
 // A grid of nine candidates in every cell, then the edits in order.
 inline void SetMarks(std::initializer_list<std::string_view> edits) {
   for (auto& column : Grid)
@@ -71,12 +97,14 @@ inline CellWord& CellAt(std::string_view name) {
   return Grid[ColumnOfLetter(name[0])][name[1] - '0'];
 }
 
-// The names of the cells that carry `bit`, in cell order, separated by spaces.
-inline std::string CellsWith(CellWord bit) {
+// The cells that carry `bit`, in cell order, named by `name` and joined by
+// `separator`: "B1 B6" by default.
+inline std::string CellsWith(CellWord bit, std::string (*name)(int, int) = CellName,
+                             std::string_view separator = " ") {
   std::string names;
   for (int c = 1; c <= 9; ++c)
     for (int r = 1; r <= 9; ++r)
-      if (Grid[c][r] & bit) names += (names.empty() ? "" : " ") + CellName(c, r);
+      if (Grid[c][r] & bit) names += (names.empty() ? "" : std::string(separator)) + name(c, r);
   return names;
 }
 

@@ -59,7 +59,7 @@ TEST_F(AlertsTest, TwoNewAlertsSoundOnce) {
   Given(4, 4, 2);
   Given(2, 6, 2);
   CheckAlerts(kAlert);
-  EXPECT_GE(CellsWith(CellAlert).size(), 2u);
+  EXPECT_GE(CountCellsWith(CellAlert), 2);
   EXPECT_EQ(ui.sounds.size(), 1u);
 }
 
@@ -121,7 +121,7 @@ TEST_F(AlertsTest, ExplanationOfTheSelectedAlert) {
 
 TEST_F(AlertsTest, LevelThreeHintSelectsOneCell) {
   CheckAlerts(kHint3);
-  EXPECT_EQ(CellsWith(CellSelected), (Cells{{1, 5}}));
+  EXPECT_EQ(CellsWith(CellSelected), "A5");
   EXPECT_EQ(MsgTitle, "Hidden single");
 }
 

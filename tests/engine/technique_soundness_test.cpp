@@ -11,7 +11,7 @@
 #include "engine/fish.h"
 #include "engine/subsets.h"
 #include "support/puzzles.h"
-#include "support/sized_technique_cases.h"
+#include "support/technique_cases.h"
 
 namespace quill {
 namespace {
@@ -63,7 +63,7 @@ void PrintTo(const SoundnessCase& c, std::ostream* out) { *out << c.file; }
 
 class TechniqueSoundnessTest : public ::testing::TestWithParam<SoundnessCase> {
  protected:
-  void SetUp() override { testing::ResetForTechniqueTest(); }
+  void SetUp() override { testing::ResetEngineState(); }
 };
 
 TEST_P(TechniqueSoundnessTest, ModeZeroKeepsTheSolution) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/grid.h"
 
@@ -78,11 +79,6 @@ inline void FillOpen() {
     for (int r = 1; r <= 9; ++r)
       if (!Grid[c][r]) Grid[c][r] = CellCandidates;
 }
-// One given digit in the listed (column, row) cells, then FillOpen.
-inline void GivensThenOpen(int digit, std::initializer_list<std::pair<int, int>> cells) {
-  for (const auto& [c, r] : cells) Given(c, r, digit);
-  FillOpen();
-}
 
 // A grid of nine candidates in every cell, then the edits in order.
 inline void SetMarks(std::initializer_list<std::string_view> edits) {
@@ -93,8 +89,26 @@ inline void SetMarks(std::initializer_list<std::string_view> edits) {
   for (std::string_view edit : edits) ApplyMark(edit);
 }
 
+// The same, with the edits of a case table.
+inline void SetMarks(const std::vector<const char*>& edits) {
+  SetMarks({});
+  for (const char* edit : edits) ApplyMark(edit);
+}
+
 inline CellWord& CellAt(std::string_view name) {
   return Grid[ColumnOfLetter(name[0])][name[1] - '0'];
+}
+
+// Calls `visit` with the word of each cell of `names` ("B1 B6"), in turn.
+template <class Visit>
+void ForEachNamed(std::string_view names, Visit visit) {
+  for (std::size_t i = 0; i + 1 < names.size(); i += 3) visit(names.substr(i, 2), CellAt(names.substr(i, 2)));
+}
+
+// The digit given in the named cells ("B1 B6"), then FillOpen.
+inline void GivensThenOpen(int digit, std::string_view names) {
+  ForEachNamed(names, [digit](std::string_view, CellWord& word) { word = CellGiven | Pow2[digit]; });
+  FillOpen();
 }
 
 // The cells that carry `bit`, in cell order, named by `name` and joined by
@@ -108,15 +122,22 @@ inline std::string CellsWith(CellWord bit, std::string (*name)(int, int) = CellN
   return names;
 }
 
+// How many cells carry `bit`.
+inline int CountCellsWith(CellWord bit) {
+  int count = 0;
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) count += (Grid[c][r] & bit) != 0;
+  return count;
+}
+
 // The candidates of the named cells, as "B3:35 B8:29".
 inline std::string Marks(std::string_view names) {
   std::string text;
-  for (std::size_t i = 0; i + 1 < names.size(); i += 3) {
-    const std::string_view name = names.substr(i, 2);
+  ForEachNamed(names, [&text](std::string_view name, CellWord word) {
     text += (text.empty() ? "" : " ") + std::string(name) + ":";
     for (int d = 1; d <= 9; ++d)
-      if (CellAt(name) & Pow2[d]) text += static_cast<char>('0' + d);
-  }
+      if (word & Pow2[d]) text += static_cast<char>('0' + d);
+  });
   return text;
 }
 

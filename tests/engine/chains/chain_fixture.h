@@ -12,8 +12,8 @@
 #include "engine/names.h"
 #include "engine/options.h"
 #include "engine/technique.h"
+#include "support/engine_state.h"
 #include "support/marks.h"
-#include "support/sized_technique_cases.h"
 
 namespace quill::testing {
 
@@ -122,7 +122,7 @@ struct Explanation {
 class ChainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetForTechniqueTest();
+    ResetEngineState();
     MaxSinglesLinks = MaxRPLinks = MaxXYLinks = 81;
   }
 

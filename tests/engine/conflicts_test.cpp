@@ -27,31 +27,29 @@ constexpr const char* kTitle = "Conflict with given cells";
 
 class GivenConflictsText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(GivenConflictsText, Writes) { CheckTextCase(GetParam(), ConflictRoutine); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GivenConflictsText,
-    ::testing::Values(
-        BoardTextCase{"Hint1", FoursInColumnB, kHint1, {}, "There's a conflict with given cells.", kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2Column", FoursInColumnB, kHint2, {}, "There's a conflict with given cells.\rIt's in a column.",
-                 kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2Row", ThreesInRowOne, kHint2, {}, "There's a conflict with given cells.\rIt's in a row.",
-                 kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2Box", FivesInOneBox, kHint2, {}, "There's a conflict with given cells.\rIt's in a box.",
-                 kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2ColumnBeforeBox", FoursInColumnAndBox, kHint2, {},
-                 "There's a conflict with given cells.\rIt's in a column.", kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint3Column", FoursInColumnB, kHint3, {}, Appended(kB6WithB1), kTitle, "B1 B6",
-                 UnitCells({ColumnUnit(2)})},
-        BoardTextCase{"Hint3Box", FivesInOneBox, kHint3, {}, Appended(kB2WithA1), kTitle, "A1 B2",
-                 UnitCells({BoxUnit(1, 1)})},
-        BoardTextCase{"Hint3Row", ThreesInRowOne, kHint3, {}, Appended(kE1WithA1), kTitle, "A1 E1",
-                 UnitCells({RowUnit(1)})},
-        BoardTextCase{"ExplainFirstScanCell", FoursInColumnB, kExplain, "B1", Appended(kB1WithB6), kTitle,
-                 "B1 B6", UnitCells({ColumnUnit(2)})},
-        BoardTextCase{"ApplyExplainsLikeMode2", FoursInColumnB, kApply, "B6", Appended(kB6WithB1), kTitle,
-                 "B1 B6", UnitCells({ColumnUnit(2)})},
-        BoardTextCase{"ExplainCellWithoutConflict", FoursInColumnB, kExplain, "C3", kPreviousMsg, kPreviousTitle, {}, {}},
-        BoardTextCase{"ExplainNoSelection", FoursInColumnB, kExplain, {}, kPreviousMsg, kPreviousTitle, {}, {}}),
-    CaseName<BoardTextCase>);
+
+const BoardTextCase kGivenConflictsTextCases[] = {
+    {"Hint1", FoursInColumnB, kHint1, {}, "There's a conflict with given cells.", kPreviousTitle, {}, {}},
+    {"Hint2Column", FoursInColumnB, kHint2, {}, "There's a conflict with given cells.\rIt's in a column.",
+     kPreviousTitle, {}, {}},
+    {"Hint2Row", ThreesInRowOne, kHint2, {}, "There's a conflict with given cells.\rIt's in a row.",
+     kPreviousTitle, {}, {}},
+    {"Hint2Box", FivesInOneBox, kHint2, {}, "There's a conflict with given cells.\rIt's in a box.",
+     kPreviousTitle, {}, {}},
+    {"Hint2ColumnBeforeBox", FoursInColumnAndBox, kHint2, {},
+     "There's a conflict with given cells.\rIt's in a column.", kPreviousTitle, {}, {}},
+    {"Hint3Column", FoursInColumnB, kHint3, {}, Appended(kB6WithB1), kTitle, "B1 B6", UnitCells({ColumnUnit(2)})},
+    {"Hint3Box", FivesInOneBox, kHint3, {}, Appended(kB2WithA1), kTitle, "A1 B2", UnitCells({BoxUnit(1, 1)})},
+    {"Hint3Row", ThreesInRowOne, kHint3, {}, Appended(kE1WithA1), kTitle, "A1 E1", UnitCells({RowUnit(1)})},
+    {"ExplainFirstScanCell", FoursInColumnB, kExplain, "B1", Appended(kB1WithB6), kTitle,
+     "B1 B6", UnitCells({ColumnUnit(2)})},
+    {"ApplyExplainsLikeMode2", FoursInColumnB, kApply, "B6", Appended(kB6WithB1), kTitle,
+     "B1 B6", UnitCells({ColumnUnit(2)})},
+    {"ExplainCellWithoutConflict", FoursInColumnB, kExplain, "C3", kPreviousMsg, kPreviousTitle, {}, {}},
+    {"ExplainNoSelection", FoursInColumnB, kExplain, {}, kPreviousMsg, kPreviousTitle, {}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, GivenConflictsText, ::testing::ValuesIn(kGivenConflictsTextCases),
+                         CaseName<BoardTextCase>);
 
 using ConflictsTest = TechniqueTest;
 

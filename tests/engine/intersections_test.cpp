@@ -61,35 +61,35 @@ const std::string kBoxRow =
 
 class IntersectionsText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(IntersectionsText, Writes) { CheckTextCase(GetParam(), FindIntersections); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntersectionsText,
-    ::testing::Values(
-        BoardTextCase{"Hint1", ColumnRow, kHint1, {}, "There's a conflict with a column/row intersection.", kPreviousTitle,
-                 {}, {}},
-        BoardTextCase{"Hint2", ColumnRow, kHint2, {},
-                 "There's a conflict with a column/row intersection.\rIt involves the number 1", kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint3ColumnRow", ColumnRow, kHint3, {}, Appended(kColumnRow), "Conflict with column/row intersection",
-                 "A5", UnitCells({ColumnUnit(1), RowUnit(5)})},
-        BoardTextCase{"Hint3ColumnBox", ColumnBox, kHint3, {}, Appended(kColumnBox), "Conflict with column/box intersection",
-                 "A4 A6", UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
-        BoardTextCase{"Hint3RowColumn", RowColumn, kHint3, {}, Appended(kRowColumn), "Conflict with row/column intersection",
-                 "C2", UnitCells({RowUnit(2), ColumnUnit(3)})},
-        BoardTextCase{"Hint3RowBox", RowBox, kHint3, {}, Appended(kRowBox), "Conflict with row/box intersection",
-                 "A2 B2", UnitCells({RowUnit(2), BoxUnit(1, 1)})},
-        BoardTextCase{"Hint3BoxColumnSingle", BoxCorners, kHint3, {}, Appended(kBoxColumnSingle),
-                 "Conflict with box/column intersection", "A1", UnitCells({BoxUnit(1, 1), ColumnUnit(1)})},
-        BoardTextCase{"ExplainBoxRowSingle", BoxCorners, kExplain, "D1", Appended(kBoxRowSingle),
-                 "Conflict with box/row intersection", "A1", UnitCells({BoxUnit(1, 1), RowUnit(1)})},
-        BoardTextCase{"Hint2BoxColumn", BoxCorners, kHint2, {},
-                 "There's a conflict with a box/column intersection.\rIt involves the number 1", kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint3BoxRow", BoxRow, kHint3, {}, Appended(kBoxRow), "Conflict with box/row intersection",
-                 "A1 B1", UnitCells({BoxUnit(1, 1), RowUnit(1)})},
-        BoardTextCase{"ExplainSelected", ColumnBox, kExplain, "B5", Appended(kColumnBox),
-                 "Conflict with column/box intersection", "A4 A6", UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
-        BoardTextCase{"ExplainNoTarget", ColumnBox, kExplain, "J9", kPreviousMsg, kPreviousTitle, {}, {}},
-        BoardTextCase{"EmptyCellStopsItsColumn", ColumnBoxWithEmptyCell, kHint3, {}, Appended(kColumnBoxFromB),
-                 "Conflict with column/box intersection", "B5", UnitCells({ColumnUnit(2), BoxUnit(1, 4)})}),
-    CaseName<BoardTextCase>);
+
+const BoardTextCase kIntersectionsTextCases[] = {
+    {"Hint1", ColumnRow, kHint1, {}, "There's a conflict with a column/row intersection.", kPreviousTitle, {}, {}},
+    {"Hint2", ColumnRow, kHint2, {},
+     "There's a conflict with a column/row intersection.\rIt involves the number 1", kPreviousTitle, {}, {}},
+    {"Hint3ColumnRow", ColumnRow, kHint3, {}, Appended(kColumnRow), "Conflict with column/row intersection",
+     "A5", UnitCells({ColumnUnit(1), RowUnit(5)})},
+    {"Hint3ColumnBox", ColumnBox, kHint3, {}, Appended(kColumnBox), "Conflict with column/box intersection",
+     "A4 A6", UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
+    {"Hint3RowColumn", RowColumn, kHint3, {}, Appended(kRowColumn), "Conflict with row/column intersection",
+     "C2", UnitCells({RowUnit(2), ColumnUnit(3)})},
+    {"Hint3RowBox", RowBox, kHint3, {}, Appended(kRowBox), "Conflict with row/box intersection",
+     "A2 B2", UnitCells({RowUnit(2), BoxUnit(1, 1)})},
+    {"Hint3BoxColumnSingle", BoxCorners, kHint3, {}, Appended(kBoxColumnSingle),
+     "Conflict with box/column intersection", "A1", UnitCells({BoxUnit(1, 1), ColumnUnit(1)})},
+    {"ExplainBoxRowSingle", BoxCorners, kExplain, "D1", Appended(kBoxRowSingle),
+     "Conflict with box/row intersection", "A1", UnitCells({BoxUnit(1, 1), RowUnit(1)})},
+    {"Hint2BoxColumn", BoxCorners, kHint2, {},
+     "There's a conflict with a box/column intersection.\rIt involves the number 1", kPreviousTitle, {}, {}},
+    {"Hint3BoxRow", BoxRow, kHint3, {}, Appended(kBoxRow), "Conflict with box/row intersection",
+     "A1 B1", UnitCells({BoxUnit(1, 1), RowUnit(1)})},
+    {"ExplainSelected", ColumnBox, kExplain, "B5", Appended(kColumnBox),
+     "Conflict with column/box intersection", "A4 A6", UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
+    {"ExplainNoTarget", ColumnBox, kExplain, "J9", kPreviousMsg, kPreviousTitle, {}, {}},
+    {"EmptyCellStopsItsColumn", ColumnBoxWithEmptyCell, kHint3, {}, Appended(kColumnBoxFromB),
+     "Conflict with column/box intersection", "B5", UnitCells({ColumnUnit(2), BoxUnit(1, 4)})},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, IntersectionsText, ::testing::ValuesIn(kIntersectionsTextCases),
+                         CaseName<BoardTextCase>);
 
 using IntersectionsTest = TechniqueTest;
 

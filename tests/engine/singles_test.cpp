@@ -44,27 +44,26 @@ const std::string kLastInBox =
 
 class UnplacedLastCandidateText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(UnplacedLastCandidateText, Writes) { CheckTextCase(GetParam(), FindUnplacedLastCandidate); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnplacedLastCandidateText,
-    ::testing::Values(
-        BoardTextCase{"Hint1", ColumnOfEight, kHint1, {}, "There's an unplaced last candidate.", kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2Column", ColumnOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a column.",
-                 kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2Row", RowOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a row.",
-                 kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2Box", BoxOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a box.",
-                 kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint3Column", ColumnOfEight, kHint3, {}, Appended(kLastInColumn), "Unplaced last candidate",
-                 "A9", UnitCells({ColumnUnit(1)})},
-        BoardTextCase{"Hint3Row", RowOfEight, kHint3, {}, Appended(kLastInRow), "Unplaced last candidate", "J5",
-                 UnitCells({RowUnit(5)})},
-        BoardTextCase{"Hint3Box", BoxOfEight, kHint3, {}, Appended(kLastInBox), "Unplaced last candidate", "F6",
-                 UnitCells({BoxUnit(6, 6)})},
-        BoardTextCase{"ExplainSelected", ColumnOfEight, kExplain, "A9", Appended(kLastInColumn),
-                 "Unplaced last candidate", "A9", UnitCells({ColumnUnit(1)})},
-        BoardTextCase{"ExplainOtherCell", ColumnOfEight, kExplain, "B9", kPreviousMsg, kPreviousTitle, {}, {}},
-        BoardTextCase{"RepeatedDigitNoFind", ColumnOfEightRepeating, kHint1, {}, kPreviousMsg, kPreviousTitle, {}, {}}),
-    CaseName<BoardTextCase>);
+
+const BoardTextCase kUnplacedLastCandidateTextCases[] = {
+    {"Hint1", ColumnOfEight, kHint1, {}, "There's an unplaced last candidate.", kPreviousTitle, {}, {}},
+    {"Hint2Column", ColumnOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a column.",
+     kPreviousTitle, {}, {}},
+    {"Hint2Row", RowOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a row.", kPreviousTitle, {}, {}},
+    {"Hint2Box", BoxOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a box.", kPreviousTitle, {}, {}},
+    {"Hint3Column", ColumnOfEight, kHint3, {}, Appended(kLastInColumn), "Unplaced last candidate",
+     "A9", UnitCells({ColumnUnit(1)})},
+    {"Hint3Row", RowOfEight, kHint3, {}, Appended(kLastInRow), "Unplaced last candidate", "J5",
+     UnitCells({RowUnit(5)})},
+    {"Hint3Box", BoxOfEight, kHint3, {}, Appended(kLastInBox), "Unplaced last candidate", "F6",
+     UnitCells({BoxUnit(6, 6)})},
+    {"ExplainSelected", ColumnOfEight, kExplain, "A9", Appended(kLastInColumn),
+     "Unplaced last candidate", "A9", UnitCells({ColumnUnit(1)})},
+    {"ExplainOtherCell", ColumnOfEight, kExplain, "B9", kPreviousMsg, kPreviousTitle, {}, {}},
+    {"RepeatedDigitNoFind", ColumnOfEightRepeating, kHint1, {}, kPreviousMsg, kPreviousTitle, {}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, UnplacedLastCandidateText, ::testing::ValuesIn(kUnplacedLastCandidateTextCases),
+                         CaseName<BoardTextCase>);
 
 using SinglesTest = TechniqueTest;
 
@@ -118,19 +117,20 @@ const std::string kNakedSingle = "Cell [E5] must contain a 9 because it's the \r
 
 class UnplacedNakedSingleText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(UnplacedNakedSingleText, Writes) { CheckTextCase(GetParam(), FindUnplacedNakedSingle); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnplacedNakedSingleText,
-    ::testing::Values(
-        BoardTextCase{"Hint1", OneUnusedDigit, kHint1, {}, "There's an unplaced naked single.", kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2", OneUnusedDigit, kHint2, {}, "There's an unplaced naked single.\rIt's in the center box.",
-                 kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint3", OneUnusedDigit, kHint3, {}, Appended(kNakedSingle), "Unplaced naked single", "E5",
-                 UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
-        BoardTextCase{"ExplainSelected", OneUnusedDigit, kExplain, "E5", Appended(kNakedSingle),
-                 "Unplaced naked single", "E5", UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
-        BoardTextCase{"ExplainOtherCell", OneUnusedDigit, kExplain, "E6", kPreviousMsg, kPreviousTitle, {}, {}},
-        BoardTextCase{"TwoUnusedNoFind", TwoUnusedDigits, kHint1, {}, kPreviousMsg, kPreviousTitle, {}, {}}),
-    CaseName<BoardTextCase>);
+
+const BoardTextCase kUnplacedNakedSingleTextCases[] = {
+    {"Hint1", OneUnusedDigit, kHint1, {}, "There's an unplaced naked single.", kPreviousTitle, {}, {}},
+    {"Hint2", OneUnusedDigit, kHint2, {}, "There's an unplaced naked single.\rIt's in the center box.",
+     kPreviousTitle, {}, {}},
+    {"Hint3", OneUnusedDigit, kHint3, {}, Appended(kNakedSingle), "Unplaced naked single", "E5",
+     UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
+    {"ExplainSelected", OneUnusedDigit, kExplain, "E5", Appended(kNakedSingle),
+     "Unplaced naked single", "E5", UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
+    {"ExplainOtherCell", OneUnusedDigit, kExplain, "E6", kPreviousMsg, kPreviousTitle, {}, {}},
+    {"TwoUnusedNoFind", TwoUnusedDigits, kHint1, {}, kPreviousMsg, kPreviousTitle, {}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, UnplacedNakedSingleText, ::testing::ValuesIn(kUnplacedNakedSingleTextCases),
+                         CaseName<BoardTextCase>);
 
 TEST_F(SinglesTest, NakedSingleFillsAnEmptyCell) {
   OneUnusedDigit();
@@ -172,22 +172,22 @@ const std::string kHiddenOneAtA5 = "Cell [A5] is the only cell in column A that 
 
 class HiddenSinglesText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(HiddenSinglesText, Writes) { CheckTextCase(GetParam(), FindHiddenSingles); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HiddenSinglesText,
-    ::testing::Values(
-        BoardTextCase{"Hint1", HiddenOneAtA5, kHint1, {}, "There's a hidden single.", kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2Column", HiddenOneAtA5, kHint2, {}, "There's a hidden single.\rIt's in a column.",
-                 kPreviousTitle, {}, {}},
-        BoardTextCase{"Hint2Box", HiddenInBox, kHint2, {}, "There's a hidden single.\rIt's in a box.", kPreviousTitle, {},
-                 {}},
-        BoardTextCase{"Hint3Column", HiddenOneAtA5, kHint3, {}, Appended(kHiddenOneAtA5), "Hidden single", {},
-                 UnitCells({ColumnUnit(1)})},
-        BoardTextCase{"Hint3Box", HiddenInBox, kHint3, {}, Appended(kHiddenInBox), "Hidden single", {},
-                 UnitCells({BoxUnit(1, 1)})},
-        BoardTextCase{"ExplainSelected", HiddenInBox, kExplain, "C3", Appended(kHiddenInBox), "Hidden single", {},
-                 UnitCells({BoxUnit(1, 1)})},
-        BoardTextCase{"ExplainOtherCell", HiddenInBox, kExplain, "C2", kPreviousMsg, kPreviousTitle, {}, {}}),
-    CaseName<BoardTextCase>);
+
+const BoardTextCase kHiddenSinglesTextCases[] = {
+    {"Hint1", HiddenOneAtA5, kHint1, {}, "There's a hidden single.", kPreviousTitle, {}, {}},
+    {"Hint2Column", HiddenOneAtA5, kHint2, {}, "There's a hidden single.\rIt's in a column.", kPreviousTitle, {}, {}},
+    {"Hint2Box", HiddenInBox, kHint2, {}, "There's a hidden single.\rIt's in a box.", kPreviousTitle, {},
+     {}},
+    {"Hint3Column", HiddenOneAtA5, kHint3, {}, Appended(kHiddenOneAtA5), "Hidden single", {},
+     UnitCells({ColumnUnit(1)})},
+    {"Hint3Box", HiddenInBox, kHint3, {}, Appended(kHiddenInBox), "Hidden single", {},
+     UnitCells({BoxUnit(1, 1)})},
+    {"ExplainSelected", HiddenInBox, kExplain, "C3", Appended(kHiddenInBox), "Hidden single", {},
+     UnitCells({BoxUnit(1, 1)})},
+    {"ExplainOtherCell", HiddenInBox, kExplain, "C2", kPreviousMsg, kPreviousTitle, {}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, HiddenSinglesText, ::testing::ValuesIn(kHiddenSinglesTextCases),
+                         CaseName<BoardTextCase>);
 
 TEST_F(SinglesTest, HiddenSinglePlacesDespiteTheCellsCandidates) {
   HiddenInBox();

@@ -20,8 +20,7 @@ void ClearGivenDigitsFromPeers() {
       const CellWord digit = Grid[c][r] & CellCandidates;
       for (int c2 = 1; c2 <= 9; ++c2)
         for (int r2 = 1; r2 <= 9; ++r2) {
-          const bool peer = c2 == c || r2 == r || (BoxStart[c2] == BoxStart[c] && BoxStart[r2] == BoxStart[r]);
-          if (peer && !(Grid[c2][r2] & CellGiven)) Grid[c2][r2] &= ~digit;
+          if (SeeEachOther(c, r, c2, r2) && !(Grid[c2][r2] & CellGiven)) Grid[c2][r2] &= ~digit;
         }
     }
 }

@@ -61,6 +61,11 @@ inline void ApplyMark(std::string_view edit) {
     }
 }
 
+// Whether two cells (column, row) share a column, row or box; a cell sees itself.
+inline bool SeeEachOther(int c1, int r1, int c2, int r2) {
+  return c1 == c2 || r1 == r2 || (BoxStart[c1] == BoxStart[c2] && BoxStart[r1] == BoxStart[r2]);
+}
+
 // Cell by cell, by (column, row): a cell holds exactly the candidates of
 // `digits` ("29"), a given digit or a placed (non-given) one.
 inline void Put(int column, int row, std::string_view digits, bool given = false) {

@@ -9,6 +9,7 @@
 //   "B3#-9"  every cell of the box of B3
 #pragma once
 
+#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -126,6 +127,18 @@ inline std::string CellsWith(CellWord bit, std::string (*name)(int, int) = CellN
       if (Grid[c][r] & bit) names += (names.empty() ? "" : std::string(separator)) + name(c, r);
   return names;
 }
+
+// A copy of the 100 cell words, to tell later whether the grid changed.
+struct GridSnapshot {
+  GridArray cells;
+
+  static GridSnapshot Take() {
+    GridSnapshot s;
+    std::memcpy(s.cells, Grid, sizeof Grid);
+    return s;
+  }
+  bool Unchanged() const { return std::memcmp(cells, Grid, sizeof Grid) == 0; }
+};
 
 // How many cells carry `bit`.
 inline int CountCellsWith(CellWord bit) {

@@ -1,6 +1,5 @@
 #include "support/technique_cases.h"
 
-#include <algorithm>
 #include <functional>
 #include <set>
 #include <utility>
@@ -69,8 +68,7 @@ TEST_P(FindTest, AlertsAndAppliesTheSameTargets) {
   EXPECT_EQ(changed, 0);
 
   SetMarks(p.marks);
-  GridArray before;
-  std::copy(&Grid[0][0], &Grid[0][0] + 100, &before[0][0]);
+  const auto before = GridSnapshot::Take();
   p.routine(kApply, changed, p.size);
   EXPECT_EQ(changed, std::string(p.alerts).empty() ? 0 : -1);
   EXPECT_EQ(Msg, "");
@@ -78,7 +76,7 @@ TEST_P(FindTest, AlertsAndAppliesTheSameTargets) {
   for (int c = 1; c <= 9; ++c)
     for (int r = 1; r <= 9; ++r)
       if (alerts.find(" " + CellName(c, r) + " ") == std::string::npos) {
-        EXPECT_EQ(Grid[c][r] & ~CellScratch, before[c][r] & ~CellScratch) << CellName(c, r);
+        EXPECT_EQ(Grid[c][r] & ~CellScratch, before.cells[c][r] & ~CellScratch) << CellName(c, r);
       }
   EXPECT_EQ(Marks(NamesOf(p.after)), p.after);
 }

@@ -126,23 +126,6 @@ class ChainTest : public ::testing::Test {
     MaxSinglesLinks = MaxRPLinks = MaxXYLinks = 81;
   }
 
-  // A copy of the 100 cell words, to compare against.
-  struct Snapshot {
-    GridArray cells;
-  };
-  static Snapshot Take() {
-    Snapshot s;
-    for (int c = 0; c <= 9; ++c)
-      for (int r = 0; r <= 9; ++r) s.cells[c][r] = Grid[c][r];
-    return s;
-  }
-  static bool Unchanged(const Snapshot& s) {
-    for (int c = 0; c <= 9; ++c)
-      for (int r = 0; r <= 9; ++r)
-        if (s.cells[c][r] != Grid[c][r]) return false;
-    return true;
-  }
-
   std::int32_t changed = 0;
 };
 

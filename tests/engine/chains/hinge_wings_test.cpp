@@ -67,9 +67,9 @@ TEST_F(HingeWingsTest, AWingOnTheLineIsTakenBeforeOneInTheBox) {
 
 TEST_F(HingeWingsTest, ADigitWithoutAllItsWingsIsGivenUp) {
   Board("456789", "A1=123 A2=12 A7=156");
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   Run(kAlert, 3);
-  EXPECT_TRUE(Unchanged(before)) << "the wing found loses its mark again";
+  EXPECT_TRUE(before.Unchanged()) << "the wing found loses its mark again";
 }
 
 TEST_F(HingeWingsTest, ANineDigitHingeNeedsEightWings) {

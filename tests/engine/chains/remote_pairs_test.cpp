@@ -122,10 +122,10 @@ TEST_F(RemotePairsTest, ALimitOfOneFindsNothingButLeavesTheBivalueMarks) {
 TEST_F(RemotePairsTest, ALimitOfZeroSwitchesItOff) {
   Board("123456789", "B1=47 F1=47");
   Grid[9][9] |= RemotePairsEndPeerMark;
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   MaxRPLinks = 0;
   Run(kApply);
-  EXPECT_TRUE(Unchanged(before));
+  EXPECT_TRUE(before.Unchanged());
   EXPECT_EQ(changed, 0);
 }
 

@@ -115,10 +115,10 @@ TEST_F(SinglesChainsTest, ALimitOfOneClearsTheOnChainMarksOnly) {
 TEST_F(SinglesChainsTest, ALimitOfZeroSwitchesItOff) {
   FiveRing();
   Grid[2][2] |= SinglesOnChainMark;
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   MaxSinglesLinks = 0;
   Run(kApply);
-  EXPECT_TRUE(Unchanged(before));
+  EXPECT_TRUE(before.Unchanged());
 }
 
 struct GivenCase {

@@ -136,10 +136,10 @@ TEST_F(XYChainsTest, ExplainPassesOverAnUnselectedTarget) {
 TEST_F(XYChainsTest, AMaximumBelowTwoSwitchesItOff) {
   XYWing();
   Grid[9][9] |= ScratchBits;
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   for (int max_cells : {0, 1}) {
     FindXYChains(kApply, 0, max_cells, changed);
-    EXPECT_TRUE(Unchanged(before)) << max_cells;
+    EXPECT_TRUE(before.Unchanged()) << max_cells;
   }
   EXPECT_EQ(changed, 0);
 }
@@ -182,11 +182,11 @@ TEST_P(ShortestXYChainCaseTest, Lengths) {
   const ShortestCase& p = GetParam();
   SixThenFourXYChain();
   if (p.selected_column) Grid[p.selected_column][p.selected_row] |= CellSelected;
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   EXPECT_EQ(ShortestXYChain(p.mode, p.max_cells), p.shortest);
   for (int c = 1; c <= 9; ++c)
     for (int r = 1; r <= 9; ++r) Grid[c][r] &= ~XYBivalueMark;
-  EXPECT_TRUE(Unchanged(before)) << "only the bivalue marks are added";
+  EXPECT_TRUE(before.Unchanged()) << "only the bivalue marks are added";
 }
 
 INSTANTIATE_TEST_SUITE_P(

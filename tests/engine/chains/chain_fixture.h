@@ -12,8 +12,8 @@
 #include "engine/names.h"
 #include "engine/options.h"
 #include "engine/technique.h"
-#include "support/engine_state.h"
 #include "support/marks.h"
+#include "support/technique_cases.h"
 
 namespace quill::testing {
 
@@ -118,15 +118,14 @@ struct Explanation {
   }
 };
 
-// Start state: the grid model, cell names "[C7]" style, every chain limit 81.
-class ChainTest : public ::testing::Test {
+// A technique test (start state, cell names "[C7]" style) with every chain
+// limit at 81.
+class ChainTest : public TechniqueTest {
  protected:
   void SetUp() override {
-    ResetEngineState();
+    TechniqueTest::SetUp();
     MaxSinglesLinks = MaxRPLinks = MaxXYLinks = 81;
   }
-
-  std::int32_t changed = 0;
 };
 
 }  // namespace quill::testing

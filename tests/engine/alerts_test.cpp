@@ -20,8 +20,7 @@ void ClearGivenDigitsFromPeers() {
       const CellWord digit = Grid[c][r] & CellCandidates;
       for (int c2 = 1; c2 <= 9; ++c2)
         for (int r2 = 1; r2 <= 9; ++r2) {
-          const bool peer = c2 == c || r2 == r || (BoxStart[c2] == BoxStart[c] && BoxStart[r2] == BoxStart[r]);
-          if (peer && !(Grid[c2][r2] & CellGiven)) Grid[c2][r2] &= ~digit;
+          if (SeeEachOther(c, r, c2, r2) && !(Grid[c2][r2] & CellGiven)) Grid[c2][r2] &= ~digit;
         }
     }
 }
@@ -59,7 +58,7 @@ TEST_F(AlertsTest, TwoNewAlertsSoundOnce) {
   Given(4, 4, 2);
   Given(2, 6, 2);
   CheckAlerts(kAlert);
-  EXPECT_GE(CellsWith(CellAlert).size(), 2u);
+  EXPECT_GE(CountCellsWith(CellAlert), 2);
   EXPECT_EQ(ui.sounds.size(), 1u);
 }
 
@@ -121,7 +120,7 @@ TEST_F(AlertsTest, ExplanationOfTheSelectedAlert) {
 
 TEST_F(AlertsTest, LevelThreeHintSelectsOneCell) {
   CheckAlerts(kHint3);
-  EXPECT_EQ(CellsWith(CellSelected), (Cells{{1, 5}}));
+  EXPECT_EQ(CellsWith(CellSelected), "A5");
   EXPECT_EQ(MsgTitle, "Hidden single");
 }
 

@@ -31,8 +31,8 @@ TEST_F(EliminationsTest, GivenValueLeavesItsNonGivenPeers) {
 TEST_F(EliminationsTest, CellReducedLaterInTheWalkIsUsedInTheSameCall) {
   // [A1] = 1 reduces [B1] (later in cell order) to 2, which then leaves [C1].
   Placed(1, 1, 1);
-  Marks(2, 1, "12");
-  Marks(3, 1, "23");
+  Put(2, 1, "12");
+  Put(3, 1, "23");
   EliminateSingles(kApply, changed);
   EXPECT_EQ(Grid[2][1], Pow2[2]);
   EXPECT_EQ(Grid[3][1], Pow2[3]);
@@ -40,9 +40,9 @@ TEST_F(EliminationsTest, CellReducedLaterInTheWalkIsUsedInTheSameCall) {
 
 TEST_F(EliminationsTest, CellReducedAfterTheWalkPassedItWaitsForTheNextCall) {
   // [B1] = 1 reduces [A1], which the walk has passed, to 2.
-  Marks(1, 1, "12");
+  Put(1, 1, "12");
   Placed(2, 1, 1);
-  Marks(3, 1, "23");
+  Put(3, 1, "23");
   EliminateSingles(kApply, changed);
   EXPECT_EQ(Grid[1][1], Pow2[2]);
   EXPECT_EQ(CandidatesOf(Grid[3][1]), Pow2[2] | Pow2[3]);
@@ -50,14 +50,14 @@ TEST_F(EliminationsTest, CellReducedAfterTheWalkPassedItWaitsForTheNextCall) {
 
 TEST_F(EliminationsTest, NothingToRemoveLeavesChangedAlone) {
   Placed(1, 1, 1);
-  Marks(2, 1, "23");
+  Put(2, 1, "23");
   EliminateSingles(kApply, changed);
   EXPECT_EQ(changed, 0);
 }
 
 TEST_F(EliminationsTest, PairRemovesItsDigitsFromColumnAndSharedBox) {
-  Marks(1, 1, "37");
-  Marks(1, 2, "37");
+  Put(1, 1, "37");
+  Put(1, 2, "37");
   FillOpen();
   EliminateNakedPairs(kApply, changed);
   EXPECT_EQ(changed, -1);
@@ -69,18 +69,18 @@ TEST_F(EliminationsTest, PairRemovesItsDigitsFromColumnAndSharedBox) {
 }
 
 TEST_F(EliminationsTest, NoPairWithoutEqualCandidates) {
-  Marks(1, 1, "37");
-  Marks(1, 5, "379");
-  Marks(1, 6, "3");
+  Put(1, 1, "37");
+  Put(1, 5, "379");
+  Put(1, 6, "3");
   FillOpen();
   EliminateNakedPairs(kApply, changed);
   EXPECT_EQ(changed, 0);
 }
 
 TEST_F(EliminationsTest, ThirdEqualPairIsEmptiedAndGivensAreNotExempt) {
-  Marks(1, 1, "37");
-  Marks(1, 4, "37");
-  Marks(1, 8, "37");
+  Put(1, 1, "37");
+  Put(1, 4, "37");
+  Put(1, 8, "37");
   Given(1, 9, 3);
   FillOpen();
   EliminateNakedPairs(kApply, changed);

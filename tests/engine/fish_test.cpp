@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/marks.h"
-#include "support/sized_technique_cases.h"
+#include "support/technique_cases.h"
 
 namespace quill::testing {
 namespace {

@@ -10,28 +10,27 @@ namespace {
 using namespace testing;  // NOLINT: the case helpers
 
 // Every cell holds 2..9; digit 1 is held by the cells listed.
-void OnesAt(std::initializer_list<std::pair<int, int>> cells) {
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r) Marks(c, r, "23456789");
-  for (const auto& [c, r] : cells) Grid[c][r] |= Pow2[1];
+void OnesAt(std::string_view names) {
+  FillGrid("23456789");
+  ForEachNamed(names, [](std::string_view, CellWord& word) { word |= Pow2[1]; });
 }
 
 // Column A holds 1 only at [A5]; [D5] holds it too.
-void ColumnRow() { OnesAt({{1, 5}, {4, 5}}); }
+void ColumnRow() { OnesAt("A5 D5"); }
 // Column A holds 1 at [A4] and [A6]; [B5] in their box holds it too.
-void ColumnBox() { OnesAt({{1, 4}, {1, 6}, {2, 5}}); }
+void ColumnBox() { OnesAt("A4 A6 B5"); }
 // Row 1 holds 1 at [A1], [B1] and [E1]; every column and row 7 hold two 1s
 // in different bands, so only the upper-left box's line [A1] [B1] acts.
-void BoxRow() { OnesAt({{1, 1}, {2, 1}, {5, 1}, {1, 7}, {2, 7}, {5, 7}}); }
+void BoxRow() { OnesAt("A1 A7 B1 B7 E1 E7"); }
 // Columns C hold 1 at [C2] and [C8], in two bands: row 2's lone [C2] acts.
-void RowColumn() { OnesAt({{3, 2}, {3, 8}}); }
+void RowColumn() { OnesAt("C2 C8"); }
 // Row 2 holds 1 at [A2] [B2]; every column and the other rows hold two in
 // different bands, so row 2's box line acts first, against [C1].
-void RowBox() { OnesAt({{1, 2}, {2, 2}, {3, 1}, {1, 8}, {2, 8}, {3, 7}, {7, 1}, {7, 7}}); }
+void RowBox() { OnesAt("A2 A8 B2 B8 C1 C7 G1 G7"); }
 // Digit 1 at the nine cells of columns A, D, G and rows 1, 4, 7: no line acts,
 // and each box holds one cell.
 void BoxCorners() {
-  OnesAt({{1, 1}, {1, 4}, {1, 7}, {4, 1}, {4, 4}, {4, 7}, {7, 1}, {7, 4}, {7, 7}});
+  OnesAt("A1 A4 A7 D1 D4 D7 G1 G4 G7");
 }
 
 // As ColumnBox, with an empty cell in column A: column A gives nothing, and
@@ -60,37 +59,37 @@ const std::string kBoxRowSingle =
 const std::string kBoxRow =
     "Cell [E1] contains a 1 which conflicts with cells [A1] [B1] \rwhere the 1 must appear due to box requirements.\r";
 
-class IntersectionsText : public ::testing::TestWithParam<TextCase> {};
+class IntersectionsText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(IntersectionsText, Writes) { CheckTextCase(GetParam(), FindIntersections); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntersectionsText,
-    ::testing::Values(
-        TextCase{"Hint1", ColumnRow, kHint1, {}, "There's a conflict with a column/row intersection.", kTitleBefore,
-                 {}, {}},
-        TextCase{"Hint2", ColumnRow, kHint2, {},
-                 "There's a conflict with a column/row intersection.\rIt involves the number 1", kTitleBefore, {}, {}},
-        TextCase{"Hint3ColumnRow", ColumnRow, kHint3, {}, Appended(kColumnRow), "Conflict with column/row intersection",
-                 {{1, 5}}, UnitCells({ColumnUnit(1), RowUnit(5)})},
-        TextCase{"Hint3ColumnBox", ColumnBox, kHint3, {}, Appended(kColumnBox), "Conflict with column/box intersection",
-                 {{1, 4}, {1, 6}}, UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
-        TextCase{"Hint3RowColumn", RowColumn, kHint3, {}, Appended(kRowColumn), "Conflict with row/column intersection",
-                 {{3, 2}}, UnitCells({RowUnit(2), ColumnUnit(3)})},
-        TextCase{"Hint3RowBox", RowBox, kHint3, {}, Appended(kRowBox), "Conflict with row/box intersection",
-                 {{1, 2}, {2, 2}}, UnitCells({RowUnit(2), BoxUnit(1, 1)})},
-        TextCase{"Hint3BoxColumnSingle", BoxCorners, kHint3, {}, Appended(kBoxColumnSingle),
-                 "Conflict with box/column intersection", {{1, 1}}, UnitCells({BoxUnit(1, 1), ColumnUnit(1)})},
-        TextCase{"ExplainBoxRowSingle", BoxCorners, kExplain, {4, 1}, Appended(kBoxRowSingle),
-                 "Conflict with box/row intersection", {{1, 1}}, UnitCells({BoxUnit(1, 1), RowUnit(1)})},
-        TextCase{"Hint2BoxColumn", BoxCorners, kHint2, {},
-                 "There's a conflict with a box/column intersection.\rIt involves the number 1", kTitleBefore, {}, {}},
-        TextCase{"Hint3BoxRow", BoxRow, kHint3, {}, Appended(kBoxRow), "Conflict with box/row intersection",
-                 {{1, 1}, {2, 1}}, UnitCells({BoxUnit(1, 1), RowUnit(1)})},
-        TextCase{"ExplainSelected", ColumnBox, kExplain, {2, 5}, Appended(kColumnBox),
-                 "Conflict with column/box intersection", {{1, 4}, {1, 6}}, UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
-        TextCase{"ExplainNoTarget", ColumnBox, kExplain, {9, 9}, kMsgBefore, kTitleBefore, {}, {}},
-        TextCase{"EmptyCellStopsItsColumn", ColumnBoxWithEmptyCell, kHint3, {}, Appended(kColumnBoxFromB),
-                 "Conflict with column/box intersection", {{2, 5}}, UnitCells({ColumnUnit(2), BoxUnit(1, 4)})}),
-    CaseName);
+
+const BoardTextCase kIntersectionsTextCases[] = {
+    {"Hint1", ColumnRow, kHint1, {}, "There's a conflict with a column/row intersection.", kPreviousTitle, {}, {}},
+    {"Hint2", ColumnRow, kHint2, {},
+     "There's a conflict with a column/row intersection.\rIt involves the number 1", kPreviousTitle, {}, {}},
+    {"Hint3ColumnRow", ColumnRow, kHint3, {}, Appended(kColumnRow), "Conflict with column/row intersection",
+     "A5", UnitCells({ColumnUnit(1), RowUnit(5)})},
+    {"Hint3ColumnBox", ColumnBox, kHint3, {}, Appended(kColumnBox), "Conflict with column/box intersection",
+     "A4 A6", UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
+    {"Hint3RowColumn", RowColumn, kHint3, {}, Appended(kRowColumn), "Conflict with row/column intersection",
+     "C2", UnitCells({RowUnit(2), ColumnUnit(3)})},
+    {"Hint3RowBox", RowBox, kHint3, {}, Appended(kRowBox), "Conflict with row/box intersection",
+     "A2 B2", UnitCells({RowUnit(2), BoxUnit(1, 1)})},
+    {"Hint3BoxColumnSingle", BoxCorners, kHint3, {}, Appended(kBoxColumnSingle),
+     "Conflict with box/column intersection", "A1", UnitCells({BoxUnit(1, 1), ColumnUnit(1)})},
+    {"ExplainBoxRowSingle", BoxCorners, kExplain, "D1", Appended(kBoxRowSingle),
+     "Conflict with box/row intersection", "A1", UnitCells({BoxUnit(1, 1), RowUnit(1)})},
+    {"Hint2BoxColumn", BoxCorners, kHint2, {},
+     "There's a conflict with a box/column intersection.\rIt involves the number 1", kPreviousTitle, {}, {}},
+    {"Hint3BoxRow", BoxRow, kHint3, {}, Appended(kBoxRow), "Conflict with box/row intersection",
+     "A1 B1", UnitCells({BoxUnit(1, 1), RowUnit(1)})},
+    {"ExplainSelected", ColumnBox, kExplain, "B5", Appended(kColumnBox),
+     "Conflict with column/box intersection", "A4 A6", UnitCells({ColumnUnit(1), BoxUnit(1, 4)})},
+    {"ExplainNoTarget", ColumnBox, kExplain, "J9", kPreviousMsg, kPreviousTitle, {}, {}},
+    {"EmptyCellStopsItsColumn", ColumnBoxWithEmptyCell, kHint3, {}, Appended(kColumnBoxFromB),
+     "Conflict with column/box intersection", "B5", UnitCells({ColumnUnit(2), BoxUnit(1, 4)})},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, IntersectionsText, ::testing::ValuesIn(kIntersectionsTextCases),
+                         CaseName<BoardTextCase>);
 
 using IntersectionsTest = TechniqueTest;
 
@@ -104,7 +103,7 @@ TEST_F(IntersectionsTest, RemovesTheDigitFromTheOtherUnit) {
 
 TEST_F(IntersectionsTest, LoneGivenClearsItsRowAndBox) {
   // The given 1 at [E5] is column E's only cell holding 1.
-  OnesAt({{2, 5}, {6, 6}});
+  OnesAt("B5 F6");
   Given(5, 5, 1);
   FindIntersections(kApply, changed);
   EXPECT_FALSE(Grid[2][5] & Pow2[1]);
@@ -113,7 +112,7 @@ TEST_F(IntersectionsTest, LoneGivenClearsItsRowAndBox) {
 }
 
 TEST_F(IntersectionsTest, GivenIsNeverATarget) {
-  OnesAt({{1, 5}});
+  OnesAt("A5");
   Given(4, 5, 1);
   Grid[4][5] |= Pow2[2];  // a given that (wrongly) holds more than its digit
   FindIntersections(kAlert, changed);
@@ -123,7 +122,7 @@ TEST_F(IntersectionsTest, GivenIsNeverATarget) {
 TEST_F(IntersectionsTest, BoxCellsOffOneLineGiveNothing) {
   // [A1] [B1] share a row, [C2] is off it; the columns and rows each hold
   // their 1s in two bands.
-  OnesAt({{1, 1}, {2, 1}, {3, 2}, {1, 7}, {2, 7}, {3, 8}, {5, 1}, {5, 7}, {6, 2}, {6, 8}});
+  OnesAt("A1 A7 B1 B7 C2 C8 E1 E7 F2 F8");
   FindIntersections(kAlert, changed);
   EXPECT_TRUE(CellsWith(CellAlert).empty());
 }

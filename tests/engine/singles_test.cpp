@@ -12,7 +12,7 @@ using namespace testing;  // NOLINT: the case helpers
 // Column A holds 1..8 in rows 1 to 8; [A9] keeps 2 and 9.
 void ColumnOfEight() {
   for (int r = 1; r <= 8; ++r) Given(1, r, r);
-  Marks(1, 9, "29");
+  Put(1, 9, "29");
   FillOpen();
 }
 // Row 5 holds 1..8 in columns A to H.
@@ -42,29 +42,28 @@ const std::string kLastInRow =
 const std::string kLastInBox =
     "Cell [F6] is the last incomplete cell in the center box\rand must contain the last candidate which is a 9.";
 
-class UnplacedLastCandidateText : public ::testing::TestWithParam<TextCase> {};
+class UnplacedLastCandidateText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(UnplacedLastCandidateText, Writes) { CheckTextCase(GetParam(), FindUnplacedLastCandidate); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnplacedLastCandidateText,
-    ::testing::Values(
-        TextCase{"Hint1", ColumnOfEight, kHint1, {}, "There's an unplaced last candidate.", kTitleBefore, {}, {}},
-        TextCase{"Hint2Column", ColumnOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a column.",
-                 kTitleBefore, {}, {}},
-        TextCase{"Hint2Row", RowOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a row.",
-                 kTitleBefore, {}, {}},
-        TextCase{"Hint2Box", BoxOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a box.",
-                 kTitleBefore, {}, {}},
-        TextCase{"Hint3Column", ColumnOfEight, kHint3, {}, Appended(kLastInColumn), "Unplaced last candidate",
-                 {{1, 9}}, UnitCells({ColumnUnit(1)})},
-        TextCase{"Hint3Row", RowOfEight, kHint3, {}, Appended(kLastInRow), "Unplaced last candidate", {{9, 5}},
-                 UnitCells({RowUnit(5)})},
-        TextCase{"Hint3Box", BoxOfEight, kHint3, {}, Appended(kLastInBox), "Unplaced last candidate", {{6, 6}},
-                 UnitCells({BoxUnit(6, 6)})},
-        TextCase{"ExplainSelected", ColumnOfEight, kExplain, {1, 9}, Appended(kLastInColumn),
-                 "Unplaced last candidate", {{1, 9}}, UnitCells({ColumnUnit(1)})},
-        TextCase{"ExplainOtherCell", ColumnOfEight, kExplain, {2, 9}, kMsgBefore, kTitleBefore, {}, {}},
-        TextCase{"RepeatedDigitNoFind", ColumnOfEightRepeating, kHint1, {}, kMsgBefore, kTitleBefore, {}, {}}),
-    CaseName);
+
+const BoardTextCase kUnplacedLastCandidateTextCases[] = {
+    {"Hint1", ColumnOfEight, kHint1, {}, "There's an unplaced last candidate.", kPreviousTitle, {}, {}},
+    {"Hint2Column", ColumnOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a column.",
+     kPreviousTitle, {}, {}},
+    {"Hint2Row", RowOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a row.", kPreviousTitle, {}, {}},
+    {"Hint2Box", BoxOfEight, kHint2, {}, "There's an unplaced last candidate.\rIt's in a box.", kPreviousTitle, {}, {}},
+    {"Hint3Column", ColumnOfEight, kHint3, {}, Appended(kLastInColumn), "Unplaced last candidate",
+     "A9", UnitCells({ColumnUnit(1)})},
+    {"Hint3Row", RowOfEight, kHint3, {}, Appended(kLastInRow), "Unplaced last candidate", "J5",
+     UnitCells({RowUnit(5)})},
+    {"Hint3Box", BoxOfEight, kHint3, {}, Appended(kLastInBox), "Unplaced last candidate", "F6",
+     UnitCells({BoxUnit(6, 6)})},
+    {"ExplainSelected", ColumnOfEight, kExplain, "A9", Appended(kLastInColumn),
+     "Unplaced last candidate", "A9", UnitCells({ColumnUnit(1)})},
+    {"ExplainOtherCell", ColumnOfEight, kExplain, "B9", kPreviousMsg, kPreviousTitle, {}, {}},
+    {"RepeatedDigitNoFind", ColumnOfEightRepeating, kHint1, {}, kPreviousMsg, kPreviousTitle, {}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, UnplacedLastCandidateText, ::testing::ValuesIn(kUnplacedLastCandidateTextCases),
+                         CaseName<BoardTextCase>);
 
 using SinglesTest = TechniqueTest;
 
@@ -92,7 +91,7 @@ TEST_F(SinglesTest, CellCompletedByItsColumnIsAlertedOnce) {
   Given(3, 8, 5);
   Given(3, 9, 6);
   FindUnplacedLastCandidate(kAlert, changed);
-  EXPECT_EQ(CellsWith(CellAlert), (Cells{{1, 9}}));
+  EXPECT_EQ(CellsWith(CellAlert), "A9");
 }
 
 // [E5]: its column holds 1..4, its row 5..7 and its box 8; the cell is empty.
@@ -116,21 +115,22 @@ void TwoUnusedDigits() {
 
 const std::string kNakedSingle = "Cell [E5] must contain a 9 because it's the \ronly unused number in its domain.";
 
-class UnplacedNakedSingleText : public ::testing::TestWithParam<TextCase> {};
+class UnplacedNakedSingleText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(UnplacedNakedSingleText, Writes) { CheckTextCase(GetParam(), FindUnplacedNakedSingle); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnplacedNakedSingleText,
-    ::testing::Values(
-        TextCase{"Hint1", OneUnusedDigit, kHint1, {}, "There's an unplaced naked single.", kTitleBefore, {}, {}},
-        TextCase{"Hint2", OneUnusedDigit, kHint2, {}, "There's an unplaced naked single.\rIt's in the center box.",
-                 kTitleBefore, {}, {}},
-        TextCase{"Hint3", OneUnusedDigit, kHint3, {}, Appended(kNakedSingle), "Unplaced naked single", {{5, 5}},
-                 UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
-        TextCase{"ExplainSelected", OneUnusedDigit, kExplain, {5, 5}, Appended(kNakedSingle),
-                 "Unplaced naked single", {{5, 5}}, UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
-        TextCase{"ExplainOtherCell", OneUnusedDigit, kExplain, {5, 6}, kMsgBefore, kTitleBefore, {}, {}},
-        TextCase{"TwoUnusedNoFind", TwoUnusedDigits, kHint1, {}, kMsgBefore, kTitleBefore, {}, {}}),
-    CaseName);
+
+const BoardTextCase kUnplacedNakedSingleTextCases[] = {
+    {"Hint1", OneUnusedDigit, kHint1, {}, "There's an unplaced naked single.", kPreviousTitle, {}, {}},
+    {"Hint2", OneUnusedDigit, kHint2, {}, "There's an unplaced naked single.\rIt's in the center box.",
+     kPreviousTitle, {}, {}},
+    {"Hint3", OneUnusedDigit, kHint3, {}, Appended(kNakedSingle), "Unplaced naked single", "E5",
+     UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
+    {"ExplainSelected", OneUnusedDigit, kExplain, "E5", Appended(kNakedSingle),
+     "Unplaced naked single", "E5", UnitCells({ColumnUnit(5), RowUnit(5), BoxUnit(5, 5)})},
+    {"ExplainOtherCell", OneUnusedDigit, kExplain, "E6", kPreviousMsg, kPreviousTitle, {}, {}},
+    {"TwoUnusedNoFind", TwoUnusedDigits, kHint1, {}, kPreviousMsg, kPreviousTitle, {}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, UnplacedNakedSingleText, ::testing::ValuesIn(kUnplacedNakedSingleTextCases),
+                         CaseName<BoardTextCase>);
 
 TEST_F(SinglesTest, NakedSingleFillsAnEmptyCell) {
   OneUnusedDigit();
@@ -163,31 +163,31 @@ TEST_F(SinglesTest, NakedSingleWalkSeesItsOwnPlacements) {
 // [C3] is left for it; its column and row have other room. [C3]'s own
 // candidates (2, 3) do not count.
 void HiddenInBox() {
-  GivensThenOpen(1, {{4, 1}, {5, 2}, {1, 4}, {2, 5}});
-  Marks(3, 3, "23");
+  GivensThenOpen(1, "A4 B5 D1 E2");
+  Put(3, 3, "23");
 }
 
 const std::string kHiddenInBox = "Cell [C3] is the only cell in the upper-left box that can hold the number 1.";
 const std::string kHiddenOneAtA5 = "Cell [A5] is the only cell in column A that can hold the number 1.";
 
-class HiddenSinglesText : public ::testing::TestWithParam<TextCase> {};
+class HiddenSinglesText : public ::testing::TestWithParam<BoardTextCase> {};
 TEST_P(HiddenSinglesText, Writes) { CheckTextCase(GetParam(), FindHiddenSingles); }
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HiddenSinglesText,
-    ::testing::Values(
-        TextCase{"Hint1", HiddenOneAtA5, kHint1, {}, "There's a hidden single.", kTitleBefore, {}, {}},
-        TextCase{"Hint2Column", HiddenOneAtA5, kHint2, {}, "There's a hidden single.\rIt's in a column.",
-                 kTitleBefore, {}, {}},
-        TextCase{"Hint2Box", HiddenInBox, kHint2, {}, "There's a hidden single.\rIt's in a box.", kTitleBefore, {},
-                 {}},
-        TextCase{"Hint3Column", HiddenOneAtA5, kHint3, {}, Appended(kHiddenOneAtA5), "Hidden single", {},
-                 UnitCells({ColumnUnit(1)})},
-        TextCase{"Hint3Box", HiddenInBox, kHint3, {}, Appended(kHiddenInBox), "Hidden single", {},
-                 UnitCells({BoxUnit(1, 1)})},
-        TextCase{"ExplainSelected", HiddenInBox, kExplain, {3, 3}, Appended(kHiddenInBox), "Hidden single", {},
-                 UnitCells({BoxUnit(1, 1)})},
-        TextCase{"ExplainOtherCell", HiddenInBox, kExplain, {3, 2}, kMsgBefore, kTitleBefore, {}, {}}),
-    CaseName);
+
+const BoardTextCase kHiddenSinglesTextCases[] = {
+    {"Hint1", HiddenOneAtA5, kHint1, {}, "There's a hidden single.", kPreviousTitle, {}, {}},
+    {"Hint2Column", HiddenOneAtA5, kHint2, {}, "There's a hidden single.\rIt's in a column.", kPreviousTitle, {}, {}},
+    {"Hint2Box", HiddenInBox, kHint2, {}, "There's a hidden single.\rIt's in a box.", kPreviousTitle, {},
+     {}},
+    {"Hint3Column", HiddenOneAtA5, kHint3, {}, Appended(kHiddenOneAtA5), "Hidden single", {},
+     UnitCells({ColumnUnit(1)})},
+    {"Hint3Box", HiddenInBox, kHint3, {}, Appended(kHiddenInBox), "Hidden single", {},
+     UnitCells({BoxUnit(1, 1)})},
+    {"ExplainSelected", HiddenInBox, kExplain, "C3", Appended(kHiddenInBox), "Hidden single", {},
+     UnitCells({BoxUnit(1, 1)})},
+    {"ExplainOtherCell", HiddenInBox, kExplain, "C2", kPreviousMsg, kPreviousTitle, {}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, HiddenSinglesText, ::testing::ValuesIn(kHiddenSinglesTextCases),
+                         CaseName<BoardTextCase>);
 
 TEST_F(SinglesTest, HiddenSinglePlacesDespiteTheCellsCandidates) {
   HiddenInBox();
@@ -205,14 +205,11 @@ TEST_F(SinglesTest, HiddenSingleIgnoresUnitsWhereTheDigitIsPlaced) {
 }
 
 // Every cell but the listed ones lacks digit 1.
-void WithoutOnes() {
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r) Marks(c, r, "23456789");
-}
+void WithoutOnes() { FillGrid("23456789"); }
 
 TEST_F(SinglesTest, HiddenSingleInMarksKeepsOnlyTheDigit) {
   WithoutOnes();
-  Marks(1, 1, "12");
+  Put(1, 1, "12");
   FindHiddenSinglesInMarks(kApply, changed);
   EXPECT_EQ(Grid[1][1], Pow2[1]);
   EXPECT_EQ(changed, -1);
@@ -223,17 +220,17 @@ TEST_F(SinglesTest, HiddenSingleInMarksPassesOverUnitsWithAGivenOrTwoCells) {
   // and the box hold a given 1 ([A2]) and row 1 a second 1 ([E1]), whose
   // column and box hold another ([E2]), whose row holds the given.
   WithoutOnes();
-  Marks(1, 1, "12");
-  Marks(1, 2, "1", true);
-  Marks(5, 1, "12");
-  Marks(5, 2, "13");
+  Put(1, 1, "12");
+  Put(1, 2, "1", true);
+  Put(5, 1, "12");
+  Put(5, 2, "13");
   FindHiddenSinglesInMarks(kApply, changed);
   EXPECT_EQ(changed, 0);
 }
 
 TEST_F(SinglesTest, HiddenSingleInMarksLeavesACellHoldingTheDigitAlone) {
   WithoutOnes();
-  Marks(1, 1, "1");
+  Put(1, 1, "1");
   FindHiddenSinglesInMarks(kApply, changed);
   EXPECT_EQ(changed, 0);
 }

@@ -35,7 +35,6 @@ class SolverTest : public ::testing::Test {
     testing::ResetEngineState();
     SolveMask = QuickSolveMask;
   }
-  bool GridEquals(const GridArray& other) const { return std::memcmp(Grid, other, sizeof Grid) == 0; }
   testing::RecordingUi ui;
 };
 
@@ -79,11 +78,10 @@ TEST_P(SolverDataTest, CountsUpToTwoAndLeavesTheGrid) {
   if (cases.empty()) GTEST_SKIP() << "puzzle data not found: " << GetParam().file;
   for (const auto& pc : cases) {
     LoadGrid(pc.puzzle);
-    GridArray before;
-    std::memcpy(before, Grid, sizeof before);
+    const auto before = testing::GridSnapshot::Take();
     ASSERT_EQ(SolveGrid(kSolveCount), 0);
     EXPECT_EQ(SolutionCount, pc.count > 2 ? 2 : pc.count) << pc.puzzle;
-    EXPECT_TRUE(GridEquals(before)) << pc.puzzle;
+    EXPECT_TRUE(before.Unchanged()) << pc.puzzle;
     EXPECT_EQ(Searching, 0);
   }
 }
@@ -145,11 +143,10 @@ TEST_F(SolverTest, CountOfASolvedGridIsOne) {
 TEST_F(SolverTest, CountRestoresTheSelection) {
   LoadGrid(kUnique);
   Grid[3][4] |= CellSelected;
-  GridArray before;
-  std::memcpy(before, Grid, sizeof before);
+  const auto before = testing::GridSnapshot::Take();
   SolveGrid(kSolveCount);
   EXPECT_EQ(SolutionCount, 1);
-  EXPECT_TRUE(GridEquals(before));
+  EXPECT_TRUE(before.Unchanged());
 }
 
 TEST_F(SolverTest, CountOfABoardWithoutSolutionIsZero) {
@@ -194,11 +191,10 @@ TEST_F(SolverTest, WithoutProgressOrGuessingApplyChangesNothingButTheSelection) 
   LoadGrid(kUnique);
   SolveMask = Pow2[kXWing];  // no routine makes progress here
   Grid[5][5] |= CellSelected;
-  GridArray before;
-  std::memcpy(before, Grid, sizeof before);
+  auto before = testing::GridSnapshot::Take();
   EXPECT_EQ(SolveGrid(kSolveApplyLogic), 0);
-  before[5][5] &= ~CellSelected;
-  EXPECT_TRUE(GridEquals(before));
+  before.cells[5][5] &= ~CellSelected;
+  EXPECT_TRUE(before.Unchanged());
   EXPECT_EQ(UndoCount, 0);
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -218,13 +214,12 @@ TEST_F(SolverTest, ApplyWithGuessingOnABoardWithoutSolutionSaysSo) {
   LoadGrid(kSolved);
   Grid[1][1] = Grid[2][1] = Pow2[6] | Pow2[7];
   SolveMask = Pow2[kTrialAndError];
-  GridArray before;
-  std::memcpy(before, Grid, sizeof before);
+  const auto before = testing::GridSnapshot::Take();
   EXPECT_EQ(SolveGrid(kSolveApplyLogic), 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "This sudoku has no solution.");
   EXPECT_EQ(ui.messages[0].style, 0);
-  EXPECT_TRUE(GridEquals(before));
+  EXPECT_TRUE(before.Unchanged());
   EXPECT_EQ(UndoCount, 0);
 }
 

@@ -26,14 +26,6 @@ const std::vector<Routine> kAll = {FindUnplacedLastCandidate, FindUnplacedNakedS
                                    EliminateNakedPairs,       FindHiddenSingles,       FindHiddenSinglesInMarks,
                                    FindIntersections};
 
-// The first cell that lacks its true digit, or "" when every cell holds it.
-std::string FirstLostDigit(const std::string& solution) {
-  for (int i = 0; i < 81; ++i)
-    if (!(Grid[i % 9 + 1][i / 9 + 1] & Pow2[solution[i] - '0']))
-      return "column " + std::to_string(i % 9 + 1) + " row " + std::to_string(i / 9 + 1);
-  return "";
-}
-
 void PrintTo(const RoutineSet& set, std::ostream* out) { *out << set.name; }
 
 class SoundnessTest : public ::testing::TestWithParam<RoutineSet> {};
@@ -51,7 +43,7 @@ TEST_P(SoundnessTest, KeepsEveryTrueDigit) {
       changed = 0;
       for (const Routine routine : GetParam().routines) {
         routine(kApply, changed);
-        const std::string lost = FirstLostDigit(pc.solution);
+        const std::string lost = testing::FirstLostDigit(pc.solution);
         ASSERT_EQ(lost, "") << pc.puzzle;
       }
     }

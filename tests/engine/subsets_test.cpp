@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/marks.h"
-#include "support/sized_technique_cases.h"
+#include "support/technique_cases.h"
 
 namespace quill::testing {
 namespace {
@@ -155,7 +154,7 @@ const TextCase kTexts[] = {
 INSTANTIATE_TEST_SUITE_P(Subsets, TextTest, ::testing::ValuesIn(kTexts), CaseName<TextCase>);
 
 TEST(DigitListTest, JoinsWithCommasAndAnd) {
-  ResetForTechniqueTest();
+  ResetEngineState();
   EXPECT_EQ(DigitList(Pow2[4]), "4");
   EXPECT_EQ(DigitList(Pow2[3] | Pow2[5]), "3 and 5");
   EXPECT_EQ(DigitList(Pow2[3] | Pow2[5] | Pow2[7]), "3,5 and 7");
@@ -173,7 +172,7 @@ void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
 
 class NakedMarkTest : public ::testing::TestWithParam<MarkCase> {
  protected:
-  void SetUp() override { ResetForTechniqueTest(); }
+  void SetUp() override { ResetEngineState(); }
 };
 
 // The marks of the cells that may be members stay set after the call;

@@ -11,7 +11,7 @@
 #include "engine/fish.h"
 #include "engine/subsets.h"
 #include "support/puzzles.h"
-#include "support/sized_technique_cases.h"
+#include "support/technique_cases.h"
 
 namespace quill {
 namespace {
@@ -32,27 +32,6 @@ const Step kSteps[] = {
     {"Jellyfish in columns", &FindFishInColumns, 4}, {"Jellyfish in rows", &FindFishInRows, 4},
 };
 
-// Places the true digit in the first cell (cell order) with more than one candidate; false when none is left.
-bool PlaceOneTrueDigit(const std::string& solution) {
-  for (int column = 1; column <= 9; ++column)
-    for (int row = 1; row <= 9; ++row)
-      if (CountCandidates(column, row) > 1) {
-        Grid[column][row] = Pow2[solution[(row - 1) * 9 + column - 1] - '0'];
-        return true;
-      }
-  return false;
-}
-
-// The first cell that lost its true digit, or "".
-std::string LostDigit(const std::string& solution) {
-  for (int i = 0; i < 81; ++i) {
-    const int column = i % 9 + 1, row = i / 9 + 1;
-    if (!(Grid[column][row] & Pow2[solution[i] - '0']))
-      return "column " + std::to_string(column) + ", row " + std::to_string(row);
-  }
-  return "";
-}
-
 struct SoundnessCase {
   const char* file;
   std::size_t sample;
@@ -63,7 +42,7 @@ void PrintTo(const SoundnessCase& c, std::ostream* out) { *out << c.file; }
 
 class TechniqueSoundnessTest : public ::testing::TestWithParam<SoundnessCase> {
  protected:
-  void SetUp() override { testing::ResetForTechniqueTest(); }
+  void SetUp() override { testing::ResetEngineState(); }
 };
 
 TEST_P(TechniqueSoundnessTest, ModeZeroKeepsTheSolution) {
@@ -75,13 +54,13 @@ TEST_P(TechniqueSoundnessTest, ModeZeroKeepsTheSolution) {
     if (c.count != 1) continue;
     testing::LoadGrid(c.puzzle);
     // Rounds until no technique changes anything and no cell is left open.
-    for (std::int32_t progress = -1; progress || PlaceOneTrueDigit(c.solution);) {
+    for (std::int32_t progress = -1; progress || testing::PlaceOneTrueDigit(c.solution);) {
       progress = 0;
       for (const Step& step : kSteps) {
         std::int32_t changed = 0;
         step.routine(kApply, changed, step.size);
         progress |= changed;
-        const std::string lost = LostDigit(c.solution);
+        const std::string lost = testing::FirstLostDigit(c.solution);
         ASSERT_EQ(lost, "") << step.name << " removed the true digit of " << lost << " in "
                             << c.puzzle;
       }

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "engine/technique.h"
-#include "support/marks.h"
-#include "support/sized_technique_cases.h"
+#include "support/technique_cases.h"
 
 namespace quill {
 namespace {
@@ -27,11 +26,8 @@ void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
 class TechniqueTableTest : public ::testing::TestWithParam<TableCase> {
  protected:
-  void SetUp() override { testing::ResetForTechniqueTest(); }
-  void Load() {
-    testing::SetMarks({});
-    for (const char* edit : GetParam().marks) testing::ApplyMark(edit);
-  }
+  void SetUp() override { testing::ResetEngineState(); }
+  void Load() { testing::SetMarks(GetParam().marks); }
 };
 
 TEST_P(TechniqueTableTest, RunsTheTechniqueInEveryMode) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/grid.h"
+#include "support/marks.h"
 
 namespace quill::testing {
 
@@ -61,6 +62,28 @@ inline std::string GridDigits() {
       text += ch;
     }
   return text;
+}
+
+// The first cell, row by row, that lacks its digit of `solution` (as "C5"),
+// or "" when every cell holds it.
+inline std::string FirstLostDigit(const std::string& solution) {
+  for (int i = 0; i < 81; ++i) {
+    const int column = i % 9 + 1, row = i / 9 + 1;
+    if (!(Grid[column][row] & Pow2[solution[i] - '0'])) return CellName(column, row);
+  }
+  return "";
+}
+
+// Gives the first cell (cell order) with more than one candidate its digit
+// of `solution`, keeping the cell's other bits; false when there is none.
+inline bool PlaceOneTrueDigit(const std::string& solution) {
+  for (int column = 1; column <= 9; ++column)
+    for (int row = 1; row <= 9; ++row)
+      if (CountCandidates(column, row) > 1) {
+        Grid[column][row] = (Grid[column][row] & ~CellCandidates) | Pow2[solution[(row - 1) * 9 + column - 1] - '0'];
+        return true;
+      }
+  return false;
 }
 
 }  // namespace quill::testing

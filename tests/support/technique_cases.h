@@ -1,102 +1,88 @@
-// Table-driven checks of a technique routine's texts, highlights and
-// selection in modes 2 to 5 on small boards.
+// Table-driven checks of the technique routines on small boards: which
+// cells a find targets, what mode 0 leaves in them, and the texts,
+// highlights and selection of modes 2 to 5. Boards are pencil-mark fixtures
+// (marks.h); cells are named "B6" in the tables.
+//
+// Two kinds of table: FindCase and TextCase for the routines of the shape
+// (mode, changed, size), their boards written as marks edits and their test
+// bodies (FindTest, TextTest) in technique_cases.cpp; BoardTextCase for the
+// routines of the shape (mode, changed), their boards built by a function
+// and checked by CheckTextCase.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
+#include <initializer_list>
+#include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/grid.h"
+#include "engine/options.h"
 #include "engine/technique.h"
 #include "engine/units.h"
 #include "support/engine_state.h"
+#include "support/marks.h"
 
 namespace quill::testing {
 
-using Cells = std::set<std::pair<int, int>>;  // (column, row)
-
-// Gives a cell the digits of `digits` ("29") as its candidates.
-inline void Marks(int column, int row, const char* digits, bool given = false) {
-  CellWord word = given ? CellGiven : 0;
-  for (const char* p = digits; *p; ++p) word |= Pow2[*p - '0'];
-  Grid[column][row] = word;
-}
-inline void Given(int column, int row, int digit) { Grid[column][row] = CellGiven | Pow2[digit]; }
-inline void Placed(int column, int row, int digit) { Grid[column][row] = Pow2[digit]; }
-inline void FillOpen() {  // every cell still 0 gets all nine candidates
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r)
-      if (!Grid[c][r]) Grid[c][r] = CellCandidates;
-}
-// Gives one digit to the listed (column, row) cells, then fills the rest.
-inline void GivensThenOpen(int digit, std::initializer_list<std::pair<int, int>> cells) {
-  for (const auto& [c, r] : cells) Given(c, r, digit);
-  FillOpen();
-}
-
-// Digit 1 placed at [B2], [C8], [E4] and [H6]: in column A only [A5] is left
-// for it (a hidden single that no earlier unit shows).
-inline void HiddenOneAtA5() { GivensThenOpen(1, {{2, 2}, {3, 8}, {5, 4}, {8, 6}}); }
-
-inline Cells CellsWith(CellWord bit) {
-  Cells cells;
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r)
-      if (Grid[c][r] & bit) cells.insert({c, r});
-  return cells;
-}
-inline Cells UnitCells(std::initializer_list<int> units) {
-  Cells cells;
-  for (const int u : units)
-    for (const CellRef cell : Units.unit[u]) cells.insert({cell.column, cell.row});
-  return cells;
-}
+using Routine = void (*)(int mode, std::int32_t& changed);
+using SizedRoutine = void (*)(int mode, std::int32_t& changed, int size);
 
 // Msg and MsgTitle hold these before each call, so appending and replacing
 // can be told apart.
-inline constexpr const char* kMsgBefore = "<";
-inline constexpr const char* kTitleBefore = "old title";
+inline constexpr const char* kPreviousMsg = "<previous>";
+inline constexpr const char* kPreviousTitle = "<title>";
 
+// The explanation texts are appended to what Msg held.
+inline std::string Appended(const std::string& text) { return kPreviousMsg + text; }
+
+// The cells of some units ("A1 A2 ..."), in cell order.
+std::string UnitCells(std::initializer_list<int> units);
+
+// One find (or none) on a pencil-mark fixture.
+struct FindCase {
+  const char* name;
+  SizedRoutine routine;
+  int size;
+  int include_singles;
+  std::vector<const char*> marks;
+  const char* alerts;  // the cells mode 1 marks, in cell order; mode 0 changes exactly these
+  const char* after;   // some cells after mode 0, as "A1:35 A2:35"
+};
+
+// The texts, highlights and selection one call leaves on a pencil-mark fixture.
 struct TextCase {
+  const char* name;
+  SizedRoutine routine;
+  int size;
+  int include_singles;
+  std::vector<const char*> marks;
+  int mode;
+  const char* selected;  // the cell selected before the call, or ""
+  const char* msg;
+  const char* title;
+  const char* highlight_a;  // cells, in cell order
+  const char* highlight_b;
+  const char* selected_after;
+};
+
+// The texts and highlights one call leaves on a board built by a function.
+struct BoardTextCase {
   const char* name;
   void (*board)();
   int mode;
-  std::pair<int, int> selected;  // (0, 0): none
-  std::string msg;               // expected Msg after the call
-  std::string title;             // expected MsgTitle after the call
-  Cells highlight_a;
-  Cells highlight_b;
+  std::string selected;     // the cell selected before the call, or ""
+  std::string msg;          // expected Msg after the call
+  std::string title;        // expected MsgTitle after the call
+  std::string highlight_a;  // cells, in cell order
+  std::string highlight_b;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.name; }
-
-using Routine = void (*)(int mode, std::int32_t& changed);
-
-// Runs a case and checks texts, highlights and (mode 5) the selection.
-inline void CheckTextCase(const TextCase& tc, Routine routine) {
-  ResetEngineState();
-  tc.board();
-  if (tc.selected.first) Grid[tc.selected.first][tc.selected.second] |= CellSelected;
-  Msg = kMsgBefore;
-  MsgTitle = kTitleBefore;
-  std::int32_t changed = 0;
-  routine(tc.mode, changed);
-  EXPECT_EQ(Msg, tc.msg);
-  EXPECT_EQ(MsgTitle, tc.title);
-  EXPECT_EQ(CellsWith(CellHighlightA), tc.highlight_a);
-  EXPECT_EQ(CellsWith(CellHighlightB), tc.highlight_b);
-  EXPECT_EQ(changed, 0);
-  if (tc.mode == kHint3 && tc.msg != kMsgBefore) {
-    EXPECT_EQ(CellsWith(CellSelected).size(), 1u);
-  }
-}
-
-// Names the instances of a table by their cases.
-inline std::string CaseName(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+// Runs a BoardTextCase from the start state and checks texts, highlights and
+// (mode 5) that one cell is selected.
+void CheckTextCase(const BoardTextCase& tc, Routine routine);
 
 // A technique test starting from the start state, with a Changed to pass.
 class TechniqueTest : public ::testing::Test {
@@ -105,7 +91,28 @@ class TechniqueTest : public ::testing::Test {
   std::int32_t changed = 0;
 };
 
-// The explanation texts are appended to what Msg held.
-inline std::string Appended(const std::string& text) { return kMsgBefore + text; }
+// A table test that starts from the start state.
+template <class Case>
+class TechniqueCaseTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { ResetEngineState(); }
+};
+
+using FindTest = TechniqueCaseTest<FindCase>;
+using TextTest = TechniqueCaseTest<TextCase>;
+
+// Cases print as their names in test output, and name the instances of a table.
+inline void PrintTo(const FindCase& c, std::ostream* out) { *out << c.name; }
+inline void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+inline void PrintTo(const BoardTextCase& c, std::ostream* out) { *out << c.name; }
+
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// Digit 1 placed at [B2], [C8], [E4] and [H6]: in column A only [A5] is left
+// for it (a hidden single that no earlier unit shows).
+inline void HiddenOneAtA5() { GivensThenOpen(1, "B2 C8 E4 H6"); }
 
 }  // namespace quill::testing

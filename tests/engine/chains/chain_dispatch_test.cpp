@@ -52,7 +52,7 @@ TEST_P(ChainRowTest, HintsAlertsAndSolves) {
   p.fixture();
   AlertMask = Pow2[p.n];
   CheckAlerts(kAlert);
-  EXPECT_NE(CellsWith(CellAlert), "");
+  EXPECT_NE(NamedCellsWith(CellAlert), "");
 
   p.fixture();
   RunSolverTechnique(p.n, kSolveForRating, changed);
@@ -79,7 +79,7 @@ TEST_F(ChainDispatchTest, HintThreeShowsTheShortestXYChainFirst) {
   SixThenFourXYChain();
   CheckAlerts(kHint3);
   EXPECT_EQ(Recorded(), "4 -7:[G5][G8][J8][J5]");
-  EXPECT_EQ(CellsWith(CellSelected), "[H5]");
+  EXPECT_EQ(NamedCellsWith(CellSelected), "[H5]");
   EXPECT_EQ(MsgTitle, "Conflict with XY-chain");
 }
 
@@ -100,7 +100,7 @@ TEST_P(XYLimitTest, OnTheWing) {
     XYWing();
     Msg.clear();
     RunAlertTechnique(p.n, mode, changed);
-    EXPECT_EQ(CellsWith(CellAlert | CellSelected) != "" || !Msg.empty(), p.finds) << "mode " << mode;
+    EXPECT_EQ(NamedCellsWith(CellAlert | CellSelected) != "" || !Msg.empty(), p.finds) << "mode " << mode;
   }
   XYWing();
   changed = 0;
@@ -135,7 +135,7 @@ TEST_F(ChainDispatchTest, WingSizesFourToNineStopAtTheFirstFind) {
   HingesOfFiveAndFour();
   RunSolverTechnique(kWXYZWing, kSolveForRating, changed);
   EXPECT_EQ(Grid[9][9] & CellCandidates, 0);
-  EXPECT_EQ(Grid[1][9] & CellCandidates, Digits("1")) << "size 5 waits for the next pass";
+  EXPECT_EQ(Grid[1][9] & CellCandidates, DigitsOf("1")) << "size 5 waits for the next pass";
 }
 
 TEST_F(ChainDispatchTest, TechniqueNineteenNeverRuns) {

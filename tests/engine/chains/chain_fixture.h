@@ -12,24 +12,10 @@
 #include "engine/names.h"
 #include "engine/options.h"
 #include "engine/technique.h"
-#include "support/sized_technique_cases.h"
+#include "support/marks.h"
+#include "support/technique_cases.h"
 
 namespace quill::testing {
-
-// Candidate bits of a digit string: "135" -> digits 1, 3 and 5.
-inline CellWord Digits(const std::string& digits) {
-  CellWord word = 0;
-  for (char ch : digits) word |= Pow2[ch - '0'];
-  return word;
-}
-
-// Every cell 1..9 x 1..9 holds exactly these candidates, no other bit.
-inline void FillGrid(const std::string& digits) {
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r) Grid[c][r] = Digits(digits);
-}
-
-inline void Put(int column, int row, const std::string& digits) { Grid[column][row] = Digits(digits); }
 
 // Every cell holds `fill`, then the cells of `cells` theirs: "A1=123 B4=12",
 // a cell named as the texts name it ("[A1]" column A, row 1); "!" before a
@@ -40,11 +26,10 @@ inline void Board(const std::string& fill, const std::string& cells) {
   while (i < cells.size()) {
     const bool given = cells[i] == '!';
     if (given) ++i;
-    const int column = cells[i] == 'J' ? 9 : cells[i] - 'A' + 1;
+    const int column = ColumnOfLetter(cells[i]);
     const int row = cells[i + 1] - '0';
     const std::size_t end = std::min(cells.find(' ', i), cells.size());
-    Put(column, row, cells.substr(i + 3, end - i - 3));
-    if (given) Grid[column][row] |= CellGiven;
+    Put(column, row, std::string_view(cells).substr(i + 3, end - i - 3), given);
     i = end + 1;
   }
 }
@@ -100,14 +85,9 @@ inline void HingeOnLine(int size, bool in_row, int first) {
 
 inline std::string Name(int column, int row) { return FormatCoordinates(column, row); }
 
-// The cells whose words hold `bit`, as names in cell order.
-inline std::string CellsWith(CellWord bit) {
-  std::string names;
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r)
-      if (Grid[c][r] & bit) names += Name(c, r);
-  return names;
-}
+// The cells whose words hold `bit`, named as the texts name them, in cell
+// order: "[A1][E9]".
+inline std::string NamedCellsWith(CellWord bit) { return CellsWith(bit, Name, ""); }
 
 // ChainRecord as text: "count kind: cells in order".
 inline std::string Recorded() {
@@ -128,8 +108,8 @@ struct Explanation {
   std::string selected, title, msg, recorded, highlight_a, highlight_b;
 
   static Explanation Now() {
-    return {CellsWith(CellSelected), MsgTitle,  Lines(Msg), Recorded(), CellsWith(CellHighlightA),
-            CellsWith(CellHighlightB)};
+    return {NamedCellsWith(CellSelected), MsgTitle,        Lines(Msg),
+            Recorded(),                   NamedCellsWith(CellHighlightA), NamedCellsWith(CellHighlightB)};
   }
   bool operator==(const Explanation&) const = default;
   friend void PrintTo(const Explanation& e, std::ostream* os) {
@@ -138,32 +118,14 @@ struct Explanation {
   }
 };
 
-// Start state: the grid model, cell names "[C7]" style, every chain limit 81.
-class ChainTest : public ::testing::Test {
+// A technique test (start state, cell names "[C7]" style) with every chain
+// limit at 81.
+class ChainTest : public TechniqueTest {
  protected:
   void SetUp() override {
-    ResetForTechniqueTest();
+    TechniqueTest::SetUp();
     MaxSinglesLinks = MaxRPLinks = MaxXYLinks = 81;
   }
-
-  // A copy of the 100 cell words, to compare against.
-  struct Snapshot {
-    GridArray cells;
-  };
-  static Snapshot Take() {
-    Snapshot s;
-    for (int c = 0; c <= 9; ++c)
-      for (int r = 0; r <= 9; ++r) s.cells[c][r] = Grid[c][r];
-    return s;
-  }
-  static bool Unchanged(const Snapshot& s) {
-    for (int c = 0; c <= 9; ++c)
-      for (int r = 0; r <= 9; ++r)
-        if (s.cells[c][r] != Grid[c][r]) return false;
-    return true;
-  }
-
-  std::int32_t changed = 0;
 };
 
 }  // namespace quill::testing

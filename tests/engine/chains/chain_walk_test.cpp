@@ -84,7 +84,7 @@ TEST_F(WalkChainsTest, NoCellTwiceAndTheLimitCountsCells) {
       for (std::size_t i = 0; i < chain.size(); i += 4) EXPECT_TRUE(cells.insert(chain.substr(i, 4)).second) << chain;
     }
     EXPECT_EQ(longest, static_cast<std::size_t>(std::min(limit, 5)) * (limit > 1)) << "limit " << limit;
-    EXPECT_EQ(CellsWith(kOnChain), "[A1]") << "backtracking clears the marks";
+    EXPECT_EQ(NamedCellsWith(kOnChain), "[A1]") << "backtracking clears the marks";
     Grid[1][1] &= ~kOnChain;
   }
 }
@@ -94,7 +94,7 @@ TEST_F(WalkChainsTest, AStopLeavesTheChainMarked) {
   RecordingCells plugins;
   plugins.stop_after = 3;
   EXPECT_EQ(Walk(1, 1, 81, plugins), WalkStep::kStop);
-  EXPECT_EQ(CellsWith(kOnChain), "[A1][A2][A3][E3]");
+  EXPECT_EQ(NamedCellsWith(kOnChain), "[A1][A2][A3][E3]");
 }
 
 // Asks for units only and records which ones, joining nothing.
@@ -127,8 +127,8 @@ TEST_F(WalkChainsTest, RecordChainWritesCellsCountKindAndParity) {
   RecordChain(w, -4, CellHighlightB, CellHighlightA);
   EXPECT_EQ(Recorded(), "3 -4:[A1][E1][E9]");
   EXPECT_EQ(FoundCol[4], 7) << "elements above n stay";
-  EXPECT_EQ(CellsWith(CellHighlightB), "[A1][E9]");
-  EXPECT_EQ(CellsWith(CellHighlightA), "[E1]");
+  EXPECT_EQ(NamedCellsWith(CellHighlightB), "[A1][E9]");
+  EXPECT_EQ(NamedCellsWith(CellHighlightA), "[E1]");
   EXPECT_EQ(ChainCellNames(w), "  [A1]  [E1]  [E9]");
   EXPECT_EQ(ChainCellNames(w, 1, 2), "  [A1]  [E9]");
 }

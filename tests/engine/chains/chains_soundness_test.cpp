@@ -23,7 +23,7 @@ using namespace quill::testing;
 void CheckUntilSolved(const PuzzleCase& p, const std::vector<const Technique*>& techniques, int& finds) {
   LoadGrid(p.puzzle);
   auto check = [&](const Technique& t, std::int32_t changed) {
-    const std::string lost = LostTruth(p.solution);
+    const std::string lost = FirstLostDigit(p.solution);
     EXPECT_EQ(lost, "") << t.name << " on " << p.puzzle;
     if (changed) ++finds;
     return lost.empty();
@@ -80,7 +80,7 @@ TEST_P(ChainsSoundnessTest, SolveGridWithEveryTechniqueKeepsTheSolution) {
     do {
       const std::int32_t solved = SolveGrid(kSolveForRating);
       used |= UsedMask;
-      ASSERT_EQ(LostTruth(p.solution), "") << p.puzzle;
+      ASSERT_EQ(FirstLostDigit(p.solution), "") << p.puzzle;
       if (solved == -1) break;
     } while (PlaceOneTrueDigit(p.solution));
   }

@@ -16,14 +16,14 @@ class HingeWingsTest : public testing::ChainTest {
 TEST_F(HingeWingsTest, WingsInTheHingesColumnInsideItsBoxReachColumnThenBox) {
   Board("456789", "A1=123 A2=12 A3=13 A7=156 C2=157");
   Run(kAlert, 3);
-  EXPECT_EQ(CellsWith(CellAlert), "[A7][C2]");
+  EXPECT_EQ(NamedCellsWith(CellAlert), "[A7][C2]");
   Run(kHint1, 3);
   EXPECT_EQ(Msg, "There's a conflict with an XYZ-Wing.");
   Run(kApply, 3);
   EXPECT_EQ(changed, -1);
-  EXPECT_EQ(Grid[1][7] & CellCandidates, Digits("56"));
-  EXPECT_EQ(Grid[3][2] & CellCandidates, Digits("57"));
-  EXPECT_EQ(CellsWith(HingeWingMark), "");
+  EXPECT_EQ(Grid[1][7] & CellCandidates, DigitsOf("56"));
+  EXPECT_EQ(Grid[3][2] & CellCandidates, DigitsOf("57"));
+  EXPECT_EQ(NamedCellsWith(HingeWingMark), "");
 }
 
 struct RegionCase {
@@ -37,7 +37,7 @@ class HingeWingsRegionTest : public HingeWingsTest, public ::testing::WithParamI
 TEST_P(HingeWingsRegionTest, Alerts) {
   testing::Board("456789", GetParam().cells);
   Run(kAlert, 3);
-  EXPECT_EQ(CellsWith(CellAlert), GetParam().alerts);
+  EXPECT_EQ(NamedCellsWith(CellAlert), GetParam().alerts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,9 +67,9 @@ TEST_F(HingeWingsTest, AWingOnTheLineIsTakenBeforeOneInTheBox) {
 
 TEST_F(HingeWingsTest, ADigitWithoutAllItsWingsIsGivenUp) {
   Board("456789", "A1=123 A2=12 A7=156");
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   Run(kAlert, 3);
-  EXPECT_TRUE(Unchanged(before)) << "the wing found loses its mark again";
+  EXPECT_TRUE(before.Unchanged()) << "the wing found loses its mark again";
 }
 
 TEST_F(HingeWingsTest, ANineDigitHingeNeedsEightWings) {
@@ -83,7 +83,7 @@ TEST_F(HingeWingsTest, ANineDigitHingeNeedsEightWings) {
   Run(kHint2, 9);
   EXPECT_EQ(Lines(Msg), "There's a conflict with a Hinge-Wing.||The hinge cell is [E5]");
   Run(kApply, 9);
-  EXPECT_EQ(Grid[5][4] & CellCandidates, Digits("23"));
+  EXPECT_EQ(Grid[5][4] & CellCandidates, DigitsOf("23"));
   Put(6, 6, "12");
   Put(5, 4, "123");
   changed = 0;
@@ -94,7 +94,7 @@ TEST_F(HingeWingsTest, ANineDigitHingeNeedsEightWings) {
 TEST_F(HingeWingsTest, TheSameTargetFromBothPassesIsMarkedOnce) {
   Board("456789", "A1=123 A2=12 B1=13 B2=156");
   Run(kApply, 3);
-  EXPECT_EQ(Grid[2][2] & CellCandidates, Digits("56"));
+  EXPECT_EQ(Grid[2][2] & CellCandidates, DigitsOf("56"));
 }
 
 struct TextCase {

@@ -17,16 +17,16 @@ TEST_F(RemotePairsTest, TwoCellsInARowActLikeANakedPair) {
   Board("123456789", "B1=47 F1=47");
   Run(kApply);
   EXPECT_EQ(changed, -1);
-  for (int c : {1, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(Grid[c][1] & CellCandidates, Digits("1235689")) << c;
-  EXPECT_EQ(Grid[2][2] & CellCandidates, Digits("123456789")) << "the box is not shared";
-  EXPECT_EQ(CellsWith(RemotePairsBivalueMark), "[B1][F1]");
-  EXPECT_EQ(CellsWith(RemotePairsOnChainMark | RemotePairsEndPeerMark), "");
+  for (int c : {1, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(Grid[c][1] & CellCandidates, DigitsOf("1235689")) << c;
+  EXPECT_EQ(Grid[2][2] & CellCandidates, DigitsOf("123456789")) << "the box is not shared";
+  EXPECT_EQ(NamedCellsWith(RemotePairsBivalueMark), "[B1][F1]");
+  EXPECT_EQ(NamedCellsWith(RemotePairsOnChainMark | RemotePairsEndPeerMark), "");
 }
 
 TEST_F(RemotePairsTest, TwoCellsInARowAndBoxClearBoth) {
   Board("123456789", "A1=47 C1=47");
   Run(kAlert);
-  EXPECT_EQ(CellsWith(CellAlert), "[A2][A3][B1][B2][B3][C2][C3][D1][E1][F1][G1][H1][J1]");
+  EXPECT_EQ(NamedCellsWith(CellAlert), "[A2][A3][B1][B2][B3][C2][C3][D1][E1][F1][G1][H1][J1]");
 }
 
 TEST_F(RemotePairsTest, AFourCellChainIsCheckedAgainstItsEnds) {
@@ -43,8 +43,8 @@ TEST_F(RemotePairsTest, ApplyRemovesBothDigitsFromATarget) {
   FourCellRemotePair("125");
   Run(kApply);
   EXPECT_EQ(changed, -1);
-  EXPECT_EQ(Grid[8][1] & CellCandidates, Digits("5"));
-  EXPECT_EQ(CellsWith(CellAlert | CellSelected | CellHighlightA | CellHighlightB), "");
+  EXPECT_EQ(Grid[8][1] & CellCandidates, DigitsOf("5"));
+  EXPECT_EQ(NamedCellsWith(CellAlert | CellSelected | CellHighlightA | CellHighlightB), "");
 }
 
 struct TextCase {
@@ -64,7 +64,7 @@ TEST_P(RemotePairsTextTest, Texts) {
   EXPECT_EQ(Lines(Msg), p.msg);
   EXPECT_EQ(MsgTitle, "kept");
   EXPECT_EQ(FoundCol[0], 0);
-  EXPECT_EQ(CellsWith(RemotePairsOnChainMark), "[A1][A4][C5][H5]") << "the walk stopped where it stood";
+  EXPECT_EQ(NamedCellsWith(RemotePairsOnChainMark), "[A1][A4][C5][H5]") << "the walk stopped where it stood";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,8 +97,8 @@ TEST_F(RemotePairsTest, ExplainWithoutSelectedTargetChangesNothingButMarks) {
   EXPECT_EQ(Msg, "old");
   EXPECT_EQ(MsgTitle, "old title");
   EXPECT_EQ(FoundRow[0], 7);
-  EXPECT_EQ(CellsWith(CellHighlightA | CellHighlightB | CellAlert), "");
-  EXPECT_EQ(CellsWith(RemotePairsOnChainMark | RemotePairsEndPeerMark), "");
+  EXPECT_EQ(NamedCellsWith(CellHighlightA | CellHighlightB | CellAlert), "");
+  EXPECT_EQ(NamedCellsWith(RemotePairsOnChainMark | RemotePairsEndPeerMark), "");
   EXPECT_EQ(changed, 0);
 }
 
@@ -115,32 +115,32 @@ TEST_F(RemotePairsTest, ALimitOfOneFindsNothingButLeavesTheBivalueMarks) {
   MaxRPLinks = 1;
   Run(kApply);
   EXPECT_EQ(changed, 0);
-  EXPECT_EQ(Grid[1][1], Digits("123456789"));
-  EXPECT_EQ(CellsWith(ScratchBits), "[B1][F1]");
+  EXPECT_EQ(Grid[1][1], DigitsOf("123456789"));
+  EXPECT_EQ(NamedCellsWith(ScratchBits), "[B1][F1]");
 }
 
 TEST_F(RemotePairsTest, ALimitOfZeroSwitchesItOff) {
   Board("123456789", "B1=47 F1=47");
   Grid[9][9] |= RemotePairsEndPeerMark;
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   MaxRPLinks = 0;
   Run(kApply);
-  EXPECT_TRUE(Unchanged(before));
+  EXPECT_TRUE(before.Unchanged());
   EXPECT_EQ(changed, 0);
 }
 
 TEST_F(RemotePairsTest, EveryOrientationAlertsTheSameTarget) {
   FourCellRemotePair("125");
   Run(kAlert);
-  EXPECT_EQ(CellsWith(CellAlert), "[H1]");
-  EXPECT_EQ(Grid[8][1] & CellCandidates, Digits("125"));
+  EXPECT_EQ(NamedCellsWith(CellAlert), "[H1]");
+  EXPECT_EQ(Grid[8][1] & CellCandidates, DigitsOf("125"));
 }
 
 TEST_F(RemotePairsTest, AGivenSeeingBothEndsIsATarget) {
   Board("1235689", "B1=47 F1=47");
   Grid[9][1] = CellGiven | Pow2[7];
   Run(kAlert);
-  EXPECT_EQ(CellsWith(CellAlert), "[J1]");
+  EXPECT_EQ(NamedCellsWith(CellAlert), "[J1]");
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ TEST_F(SinglesChainsTest, WrapCheckRemovesTheDigitFromTheOddCells) {
   FiveRing();
   Run(kApply);
   EXPECT_EQ(changed, -1);
-  EXPECT_EQ(CellsWith(kFive), "[A4][H6]");
-  EXPECT_EQ(CellsWith(SinglesOnChainMark), "");
+  EXPECT_EQ(NamedCellsWith(kFive), "[A4][H6]");
+  EXPECT_EQ(NamedCellsWith(SinglesOnChainMark), "");
 }
 
 TEST_F(SinglesChainsTest, WrapCheckExplainsAtChainCellOne) {
@@ -31,7 +31,7 @@ TEST_F(SinglesChainsTest, WrapCheckExplainsAtChainCellOne) {
                          "Cell [A1] is a link in the following chain of 5's which conflict with each other:|"
                          "  [A1]  [A4]  [G4]  [H6]  [H1]||The 5's in these links can be removed:|  [A1]  [G4]  [H1]",
                          "5 5:[A1][A4][G4][H6][H1]", "[A1][G4][H1]", "[A4][H6]"}));
-  EXPECT_EQ(CellsWith(SinglesOnChainMark), "[A1][A4][G4][H1][H6]") << "the interrupted walk stays marked";
+  EXPECT_EQ(NamedCellsWith(SinglesOnChainMark), "[A1][A4][G4][H1][H6]") << "the interrupted walk stays marked";
 }
 
 TEST_F(SinglesChainsTest, WrapCheckExplainsASelectedLaterLink) {
@@ -45,8 +45,8 @@ TEST_F(SinglesChainsTest, WrapCheckExplainsASelectedLaterLink) {
 TEST_F(SinglesChainsTest, AnOddRingAlertsEveryCellAndChangesNothing) {
   FiveRing();
   Run(kAlert);
-  EXPECT_EQ(CellsWith(CellAlert), "[A1][A4][G4][H1][H6]");
-  EXPECT_EQ(CellsWith(kFive), "[A1][A4][G4][H1][H6]");
+  EXPECT_EQ(NamedCellsWith(CellAlert), "[A1][A4][G4][H1][H6]");
+  EXPECT_EQ(NamedCellsWith(kFive), "[A1][A4][G4][H1][H6]");
   EXPECT_EQ(changed, 0);
 }
 
@@ -77,7 +77,7 @@ TEST_F(SinglesChainsTest, TwoCellLimitChecksOnlyPairs) {
   MaxSinglesLinks = 2;
   Run(kApply);
   EXPECT_EQ(changed, -1);
-  EXPECT_EQ(CellsWith(kFive), "[A1][A2]");
+  EXPECT_EQ(NamedCellsWith(kFive), "[A1][A2]");
 }
 
 TEST_F(SinglesChainsTest, EndsCheckExplanation) {
@@ -107,18 +107,18 @@ TEST_F(SinglesChainsTest, ALimitOfOneClearsTheOnChainMarksOnly) {
   Grid[2][2] |= SinglesOnChainMark | XYBivalueMark;
   MaxSinglesLinks = 1;
   Run(kApply);
-  EXPECT_EQ(CellsWith(SinglesOnChainMark), "");
-  EXPECT_EQ(CellsWith(XYBivalueMark), "[B2]");
-  EXPECT_EQ(CellsWith(kFive), "[A1][A4][G4][H1][H6]");
+  EXPECT_EQ(NamedCellsWith(SinglesOnChainMark), "");
+  EXPECT_EQ(NamedCellsWith(XYBivalueMark), "[B2]");
+  EXPECT_EQ(NamedCellsWith(kFive), "[A1][A4][G4][H1][H6]");
 }
 
 TEST_F(SinglesChainsTest, ALimitOfZeroSwitchesItOff) {
   FiveRing();
   Grid[2][2] |= SinglesOnChainMark;
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   MaxSinglesLinks = 0;
   Run(kApply);
-  EXPECT_TRUE(Unchanged(before));
+  EXPECT_TRUE(before.Unchanged());
 }
 
 struct GivenCase {
@@ -135,7 +135,7 @@ TEST_P(SinglesChainsGivenTest, AGivenFiveBlocksItsUnitsButIsATarget) {
   Put(1, GetParam().second_row, "57");
   Grid[1][7] = CellGiven | kFive;
   Run(kAlert);
-  EXPECT_EQ(CellsWith(CellAlert), GetParam().alerts);
+  EXPECT_EQ(NamedCellsWith(CellAlert), GetParam().alerts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +160,7 @@ TEST_F(SinglesChainsTest, ExplainWithoutSelectedTargetLeavesEverything) {
   EXPECT_EQ(Msg, "old");
   EXPECT_EQ(MsgTitle, "old title");
   EXPECT_EQ(Recorded(), "0 0:");
-  EXPECT_EQ(CellsWith(CellHighlightA | CellHighlightB | SinglesOnChainMark), "");
+  EXPECT_EQ(NamedCellsWith(CellHighlightA | CellHighlightB | SinglesOnChainMark), "");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "engine/chains/chains.h"
 #include "engine/grid.h"
-#include "engine/names.h"
 #include "engine/options.h"
 #include "engine/technique.h"
 #include "support/puzzles.h"
@@ -32,10 +31,6 @@ inline const Technique kChainTechniques[] = {
        }},
       {"singles chains", [](std::int32_t& c) { FindSinglesChains(kApply, c); }},
 };
-
-inline bool SeeEachOther(int c1, int r1, int c2, int r2) {
-  return c1 == c2 || r1 == r2 || (BoxStart[c1] == BoxStart[c2] && BoxStart[r1] == BoxStart[r2]);
-}
 
 // Singles to a standstill: the digit of a cell holding one candidate goes
 // from its peers, and a digit held by one cell of a unit is placed there.
@@ -69,15 +64,6 @@ inline void ApplySingles() {
   }
 }
 
-// The first cell that lost its solution digit, or "".
-inline std::string LostTruth(const std::string& solution) {
-  for (int r = 1; r <= 9; ++r)
-    for (int c = 1; c <= 9; ++c)
-      if (!(Grid[c][r] & Pow2[solution[(r - 1) * 9 + c - 1] - '0'])) return FormatCoordinates(c, r);
-  return "";
-}
-
-// Applies the techniques in turn, with singles applied before each call, until none changes the grid.
 // Applies the techniques in turn, singles before each call, until none
 // changes the grid. `after(technique, changed)` runs after every call; it
 // returns false to end the run, and then so does this.
@@ -101,18 +87,6 @@ template <class After>
 void ApplyUntilStuck(const std::string& puzzle, const std::vector<const Technique*>& techniques, After&& after) {
   LoadGrid(puzzle);
   RunUntilStuck(techniques, after);
-}
-
-// Gives the first cell (cell order) with more than one candidate its true
-// digit; false when there is none.
-inline bool PlaceOneTrueDigit(const std::string& solution) {
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r)
-      if (CountCandidates(c, r) > 1) {
-        Grid[c][r] = (Grid[c][r] & ~CellCandidates) | Pow2[solution[(r - 1) * 9 + c - 1] - '0'];
-        return true;
-      }
-  return false;
 }
 
 // Every chain and wing technique, in the solver's order.

@@ -28,17 +28,17 @@ TEST_F(XYChainsTest, HintThreeExplainsTheWingsFirstTarget) {
                          "Cell [E1] contains a 1 which conflicts with the ends of the following chained cells:|"
                          "  [A1]  [B1]  [C1]",
                          "3 -1:[A1][B1][C1]", "[B1]", "[A1][C1]"}));
-  EXPECT_EQ(CellsWith(XYOnChainMark), "[A1][B1][C1]") << "the marks of the interrupted walk stay";
+  EXPECT_EQ(NamedCellsWith(XYOnChainMark), "[A1][B1][C1]") << "the marks of the interrupted walk stay";
 }
 
 TEST_F(XYChainsTest, ApplyRemovesTheStartDigitFromRowAndBox) {
   XYWing();
   FindXYChains(kApply, 3, 3, changed);
   EXPECT_EQ(changed, -1);
-  EXPECT_EQ(Grid[5][1], Digits("45"));
-  EXPECT_EQ(Grid[1][2] & CellCandidates, Digits("67"));
-  EXPECT_EQ(CellsWith(XYBivalueMark), "[A1][B1][C1]");
-  EXPECT_EQ(CellsWith(XYOnChainMark), "");
+  EXPECT_EQ(Grid[5][1], DigitsOf("45"));
+  EXPECT_EQ(Grid[1][2] & CellCandidates, DigitsOf("67"));
+  EXPECT_EQ(NamedCellsWith(XYBivalueMark), "[A1][B1][C1]");
+  EXPECT_EQ(NamedCellsWith(XYOnChainMark), "");
 }
 
 TEST_F(XYChainsTest, AFourCellChainGetsTheChainTitle) {
@@ -69,7 +69,7 @@ TEST_F(XYChainsTest, TwoEqualCellsFormAChainOfTwoForEachDigit) {
   Board("123456789", "B1=47 F1=47");
   FindXYChains(kApply, 0, 81, changed);
   EXPECT_EQ(changed, -1);
-  for (int c : {1, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(Grid[c][1] & CellCandidates, Digits("1235689")) << c;
+  for (int c : {1, 3, 4, 5, 7, 8, 9}) EXPECT_EQ(Grid[c][1] & CellCandidates, DigitsOf("1235689")) << c;
   changed = 0;
   Board("123456789", "B1=47 F1=47");
   FindXYChains(kApply, 3, 3, changed);
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(XYChainsTest, ABivalueTargetLosesItsMarkWithTheDigit) {
   Board("456789", "A1=12 E1=12 J1=13");
   FindXYChains(kApply, 0, 81, changed);
-  EXPECT_EQ(Grid[9][1], Digits("3"));
-  EXPECT_EQ(CellsWith(XYBivalueMark), "[A1][E1]");
+  EXPECT_EQ(Grid[9][1], DigitsOf("3"));
+  EXPECT_EQ(NamedCellsWith(XYBivalueMark), "[A1][E1]");
 }
 
 TEST_F(XYChainsTest, ExplainWithoutSelectedTargetRunsToTheEnd) {
@@ -120,7 +120,7 @@ TEST_F(XYChainsTest, ExplainWithoutSelectedTargetRunsToTheEnd) {
   EXPECT_EQ(Msg, "old");
   EXPECT_EQ(MsgTitle, "old title");
   EXPECT_EQ(Recorded(), "0 5:");
-  EXPECT_EQ(CellsWith(XYOnChainMark), "");
+  EXPECT_EQ(NamedCellsWith(XYOnChainMark), "");
 }
 
 TEST_F(XYChainsTest, ExplainPassesOverAnUnselectedTarget) {
@@ -130,16 +130,16 @@ TEST_F(XYChainsTest, ExplainPassesOverAnUnselectedTarget) {
   EXPECT_EQ(Lines(Msg),
             "Cell [A2] contains a 1 which conflicts with the ends of the following chained cells:|"
             "  [A1]  [B1]  [C1]");
-  EXPECT_EQ(CellsWith(CellSelected), "[A2]");
+  EXPECT_EQ(NamedCellsWith(CellSelected), "[A2]");
 }
 
 TEST_F(XYChainsTest, AMaximumBelowTwoSwitchesItOff) {
   XYWing();
   Grid[9][9] |= ScratchBits;
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   for (int max_cells : {0, 1}) {
     FindXYChains(kApply, 0, max_cells, changed);
-    EXPECT_TRUE(Unchanged(before)) << max_cells;
+    EXPECT_TRUE(before.Unchanged()) << max_cells;
   }
   EXPECT_EQ(changed, 0);
 }
@@ -148,7 +148,7 @@ TEST_F(XYChainsTest, AGivenSeeingBothEndsIsATarget) {
   Board("23456", "B1=78 F1=78");
   Grid[9][1] = CellGiven | Pow2[7];
   FindXYChains(kAlert, 0, 81, changed);
-  EXPECT_EQ(CellsWith(CellAlert), "[J1]");
+  EXPECT_EQ(NamedCellsWith(CellAlert), "[J1]");
   FindXYChains(kApply, 0, 81, changed);
   EXPECT_EQ(Grid[9][1], CellGiven | CellAlert);
 }
@@ -162,10 +162,10 @@ TEST_F(ShortestXYChainTest, TheShortestChainIsFoundWhereverTheScanMeetsIt) {
   InitGridModel();
   SixThenFourXYChain();
   EXPECT_EQ(ShortestXYChain(kHint3, 81), 4);
-  EXPECT_EQ(CellsWith(XYOnChainMark), "");
+  EXPECT_EQ(NamedCellsWith(XYOnChainMark), "");
   FindXYChains(kHint3, 4, 4, changed);
   EXPECT_EQ(Recorded(), "4 -7:[G5][G8][J8][J5]");
-  EXPECT_EQ(CellsWith(CellSelected), "[H5]");
+  EXPECT_EQ(NamedCellsWith(CellSelected), "[H5]");
 }
 
 struct ShortestCase {
@@ -182,11 +182,11 @@ TEST_P(ShortestXYChainCaseTest, Lengths) {
   const ShortestCase& p = GetParam();
   SixThenFourXYChain();
   if (p.selected_column) Grid[p.selected_column][p.selected_row] |= CellSelected;
-  const auto before = Take();
+  const auto before = GridSnapshot::Take();
   EXPECT_EQ(ShortestXYChain(p.mode, p.max_cells), p.shortest);
   for (int c = 1; c <= 9; ++c)
     for (int r = 1; r <= 9; ++r) Grid[c][r] &= ~XYBivalueMark;
-  EXPECT_TRUE(Unchanged(before)) << "only the bivalue marks are added";
+  EXPECT_TRUE(before.Unchanged()) << "only the bivalue marks are added";
 }
 
 INSTANTIATE_TEST_SUITE_P(

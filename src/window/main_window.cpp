@@ -46,6 +46,7 @@
 #include "window/statistics_window.h"
 #include <QLabel>
 #include "window/win_animation.h"
+#include "window/window_helpers.h"
 
 namespace quill {
 
@@ -69,6 +70,12 @@ void Trapped(Step&& step) {
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The primary screen's size in pixels; a usual size when the platform reports none.
+QSize ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize(1024, 768);
+}
 
 // cmdTool 0..14 at design.
 constexpr const char* kCaptions[15] = {"Esc", "1", "2", "3", "4", "5", "6", "7",
@@ -354,9 +361,7 @@ void frmMain::Form_Load() {
   Trapped([this] { StartGame(0); });
   GameModified = 0;
   Trapped([this] {
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, ToQColor(Colors[11]));
-    client_->setPalette(palette);
+    SetFormBackground(*client_, Colors[11]);
     SetMarginTextColor();
   });
 }
@@ -366,13 +371,12 @@ void frmMain::ShowAtStart() {
   if (!isMaximized()) PlaceOuter(wanted_outer_);
   DoEventsNow();
   if (!options_.show_about_box) return;
-  frmAbout about(this, options_.plain_random ? options_.plain_random : std::function<double()>(PlainRandom));
-  about.exec();
+  mnuAbout_Click();
   DoEventsNow();
 }
 
 void frmMain::PlaceAtDesign() {
-  const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+  const QSize screen = ScreenSize();
   const int width = TwipsToPixels(kDesignWidthTwips), height = TwipsToPixels(kDesignHeightTwips);
   PlaceOuter(QRect((screen.width() - width) / 2, 0, width, height));
 }
@@ -404,12 +408,10 @@ void frmMain::LoadSettings() {
   const LoadedSettings loaded = ReadSettingsFile(AppFolder);
   if (loaded.status != LoadedSettings::kRead) return;
   ApplySettings(loaded.image, loaded.records);
-  QPalette palette = client_->palette();
-  palette.setColor(QPalette::Window, ToQColor(Colors[11]));
-  client_->setPalette(palette);
+  SetFormBackground(*client_, Colors[11]);
   if (loaded.records >= 5) {
     const bool maximized = loaded.image[4][0] == 2;
-    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    const QSize screen = ScreenSize();
     const int screen_width = PixelsToTwips(screen.width()), screen_height = PixelsToTwips(screen.height());
     std::int32_t left = MainLeft, top = MainTop;
     // Only a normal window is kept on the screen; each test sees the one before.

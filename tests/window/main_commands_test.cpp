@@ -37,12 +37,7 @@ constexpr const char* kPuzzle =
 
 using Folder = testing::TempFolder;
 
-void LoadPuzzle(const char* puzzle) {
-  for (auto& column : Grid)
-    for (CellWord& w : column) w = 0;
-  for (int i = 0; i < 81; ++i)
-    if (puzzle[i] >= '1' && puzzle[i] <= '9') Grid[i % 9 + 1][i / 9 + 1] = CellGiven | Pow2[puzzle[i] - '0'];
-}
+void LoadPuzzle(const std::string& puzzle) { testing::LoadGrid(puzzle, false); }
 
 
 }  // namespace
@@ -434,16 +429,16 @@ class MainCommandsTest : public QObject {
   }
 
   void logicNeededForImpossibleAndManySolutions() {
-    LoadPuzzle(("11" + std::string(79, '.')).c_str());
+    LoadPuzzle("11" + std::string(79, '.'));
     w_->mnuShowLogicNeeded_Click();
     QCOMPARE(dialogs_.back().text, std::string("This sudoku has no solution.\r\rRating: impossible"));
-    LoadPuzzle(std::string(81, '.').c_str());
+    LoadPuzzle(std::string(81, '.'));
     w_->mnuShowLogicNeeded_Click();
     QVERIFY(dialogs_.back().text.find("    Trial & error\r\rRating: multiple solutions") != std::string::npos);
   }
 
   void showSolutionsListsTwentyFiveOfMore() {
-    LoadPuzzle(std::string(81, '.').c_str());
+    LoadPuzzle(std::string(81, '.'));
     w_->mnuShowSolution_Click();
     QCOMPARE(w_->SolutionsWindow()->lblNumSolutions().text(), QString("More than 25 solutions"));
     QCOMPARE(SolutionsText.size(), std::size_t{25 * 81});

@@ -1,6 +1,7 @@
 // Quillmere: starts the application and the main window.
 #include <QApplication>
 
+#include "config/configure.h"
 #include "window/main_window.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   quill::StartOptions options;
   // The program folder keeps its case and uses "/": settings, statistics and sounds live there.
   options.program_folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+  options.make_configure = quill::CreateConfigureDialog;
   quill::frmMain window(std::move(options));
   QObject::connect(&window, &quill::frmMain::finished, &app, &QCoreApplication::quit);
   window.ShowAtStart();

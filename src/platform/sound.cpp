@@ -1,6 +1,8 @@
 #include "platform/sound.h"
 
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <algorithm>
@@ -13,6 +15,7 @@ namespace {
 std::unique_ptr<QSoundEffect> effect;
 std::uint32_t volume_word = 0xFFFFFFFFu;
 SoundObserver observer;
+std::function<bool()> device_answer;
 
 double VolumeOf(std::uint32_t word) {
   const auto left = word & 0xFFFFu, right = word >> 16;
@@ -20,6 +23,13 @@ double VolumeOf(std::uint32_t word) {
 }
 
 }  // namespace
+
+bool WaveDeviceAnswers() {
+  if (device_answer) return device_answer();
+  return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+void SetWaveDeviceAnswer(std::function<bool()> answer) { device_answer = std::move(answer); }
 
 void SetSoundObserver(SoundObserver o) { observer = std::move(o); }
 

@@ -16,6 +16,11 @@ void PlaySoundFile(const std::string& path, bool loop = false);
 // Stops whatever is playing.
 void StopSound();
 
+// Whether a wave output device answers a volume query (the Sound page
+// disables its volume bars when none does). Tests may decide the answer.
+bool WaveDeviceAnswers();
+void SetWaveDeviceAnswer(std::function<bool()> answer);
+
 // Tests watch what would be played: (path, loop, volume word); an empty path is a stop.
 using SoundObserver = std::function<void(const std::string&, bool, std::uint32_t)>;
 void SetSoundObserver(SoundObserver observer);

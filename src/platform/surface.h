@@ -60,6 +60,8 @@ class Surface {
   void SetFontSize(double points);
   bool FontBold() const { return font_.bold(); }
   void SetFontBold(bool bold) { font_.setBold(bold); }
+  void SetFontUnderline(bool underline) { font_.setUnderline(underline); }
+  void SetFontName(const QString& family) { font_.setFamily(family); }
   const QFont& Font() const { return font_; }
 
   // A point of the pen's width; the current point moves there.

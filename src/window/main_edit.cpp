@@ -178,19 +178,12 @@ bool frmMain::PlayEvent(QObject* watched, QEvent* event) {
 void frmMain::FocusBoard() { board_.view().setFocus(Qt::OtherFocusReason); }
 
 void frmMain::RunMenuItem(const std::string& name) {
-  // Runs the item's own command; an item whose command is not built yet
-  // (Print) stays disabled and does nothing.
+  // Runs the item's own command; a disabled item does nothing.
   if (QAction* item = Action(name)) item->trigger();
 }
 
 void frmMain::ListSolutionsAgain() {
   if (SolutionsOpen != 0) RunMenuItem("mnuShowSolution");
-}
-
-bool frmMain::MoveConfigureMarginBar(int) {
-  // Hook for the Configure dialog's margin scroll bar: false until the dialog
-  // exists, and the caller then sets the margin itself.
-  return false;
 }
 
 void frmMain::ProcessNumKey(int num_key, int mode, int shift_stat, int& update) {

@@ -292,6 +292,9 @@ void frmMain::ConnectCommands() {
       {"mnuCopyGridFormat", &frmMain::mnuCopyGridFormat_Click},
       {"mnuCopySingleLineFormat", &frmMain::mnuCopySingleLineFormat_Click},
       {"mnuStatistics", &frmMain::mnuStatistics_Click},
+      {"mnuConfigure", &frmMain::mnuConfigure_Click},
+      {"mnuAlerts", &frmMain::mnuAlerts_Click},
+      {"mnuPrint", &frmMain::mnuPrint_Click},
       {"mnuHint", &frmMain::mnuHint_Click},
       {"mnuShowAlertReason", &frmMain::mnuShowAlertReason_Click},
       {"mnuShowLogicNeeded", &frmMain::mnuShowLogicNeeded_Click},
@@ -430,8 +433,8 @@ void frmMain::LoadSettings() {
   ApplyToolbarVisibility();
   Action("mnuViewToolTips")->setChecked(ShowToolTips != 0);
   UpdateToolbarTips();
-  // The Configure dialog keeps its open flag as read until it exists; the
-  // solutions window reopens with the first game's listing.
+  // The solutions window reopens with the first game's listing.
+  if (ConfigureOpen == -1) mnuConfigure_Click();
   if (StatisticsOpen != 0) mnuStatistics_Click();
 }
 
@@ -758,6 +761,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Form_Unload() {
   StopSound();
   StoreNormalRect();
+  if (ConfigureOpen != 0 && ConfigureWindow()) ConfigureWindow()->CloseForm();
   if (StatisticsOpen != 0 && statistics_) statistics_->CloseForm();
   if (SolutionsOpen != 0 && solutions_) solutions_->CloseForm();
   SaveSettings();

@@ -14,6 +14,7 @@
 
 #include "engine/ui.h"
 #include "window/board.h"
+#include "window/configure_link.h"
 #include "window/solutions_window.h"
 #include "window/statistics_window.h"
 
@@ -58,6 +59,7 @@ struct StartOptions {
   std::string program_folder;  // holds config.sdu, stats.sdu and the sounds; ends in "/"
   bool show_about_box = true;
   std::function<double()> plain_random;  // the about box's colours; PlainRandom when empty
+  ConfigureFactory make_configure;  // the Configure dialog; without one its commands do nothing
 };
 
 class frmMain : public QMainWindow, public EngineUi {
@@ -134,6 +136,9 @@ class frmMain : public QMainWindow, public EngineUi {
   void mnuCopyGridFormat_Click();
   void mnuCopySingleLineFormat_Click();
   void mnuStatistics_Click();
+  void mnuConfigure_Click();
+  void mnuAlerts_Click();
+  void mnuPrint_Click();
 
   // The Help menu's solver commands; the solutions list follows the puzzle
   // through mnuShowSolution_Click while its window is open.
@@ -151,6 +156,8 @@ class frmMain : public QMainWindow, public EngineUi {
 
   frmSolutions* SolutionsWindow() const { return solutions_; }
   frmStatistics* StatisticsWindow() const { return statistics_; }
+  // The open Configure dialog, or null.
+  ConfigureDialog* ConfigureWindow() const { return configure_window_ ? configure_ : nullptr; }
 
   // Menu items by control name ("mnuPauseTime"), for the handlers and tests.
   QAction* Action(const std::string& name) const;
@@ -215,6 +222,8 @@ class frmMain : public QMainWindow, public EngineUi {
   void RunMenuItem(const std::string& name);
   void ListSolutionsAgain();
   bool MoveConfigureMarginBar(int value);
+  ConfigureDialog* OpenConfigure();
+  void ShowConfigureAt(int page);
   void CloseKeyChange();
   void CloseToolbarChange(bool changed);
   void CloseMouseChange(bool changed);
@@ -251,6 +260,8 @@ class frmMain : public QMainWindow, public EngineUi {
   bool closing_ = false;
   QPointer<frmSolutions> solutions_;
   QPointer<frmStatistics> statistics_;
+  QPointer<QWidget> configure_window_;  // the dialog's window while it exists
+  ConfigureDialog* configure_ = nullptr;
   std::map<QMenu*, std::function<void()>> menu_openers_;  // run after the busy guard lets a menu open
   // The toolbar: its mode and shift state, the last select mode and the last
   // of Edit and Highlight (the tags of cmdTool 12 and 13).

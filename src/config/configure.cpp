@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimer>
 
 #include "engine/solver.h"
@@ -25,6 +26,8 @@ namespace quill {
 namespace {
 
 constexpr std::int32_t kBlack = 0x000000, kLightGrey = 0xC0C0C0, kDarkGrey = 0x808080, kWhite = 0xFFFFFF;
+// The design's client size: four tabs of 105 pixels and the Logic page whole.
+constexpr int kDesignWidth = 440, kDesignHeight = 560;
 constexpr const char* kAccessKeys[8] = {"&N", "&S", "&P", "&L", "&E", "&G", "&C", "&O"};
 // The access letter's place in each caption (0-based): "Preset Grids" the
 // 3rd letter, "Coordinates" the 2nd, every other caption the 1st.
@@ -44,6 +47,7 @@ frmConfigure::frmConfigure(frmMain& main) : QWidget(nullptr, Qt::Window), main_(
   font.setBold(true);
   setFont(font);
   setFocusPolicy(Qt::ClickFocus);
+  resize(kDesignWidth, kDesignHeight);
   BuildFrame();
   BuildNewGamesPage();
   BuildSoundPage();
@@ -83,6 +87,12 @@ void frmConfigure::BuildFrame() {
     Place(*cmdAltKeys[i], 32 + 24 * i, -30, 25, 25);
     cmdAltKeys[i]->setFocusPolicy(Qt::NoFocus);
     cmdAltKeys[i]->Click = [this, i] { cmdAltKeys_Click(i); };
+    // The buttons lie above the client area; the key is the dialog's own.
+    auto* key = new QShortcut(cmdAltKeys[i]->shortcut(), this);
+    cmdAltKeys[i]->setShortcut(QKeySequence());
+    connect(key, &QShortcut::activated, this, [this, i] {
+      if (cmdAltKeys[i]->isEnabled()) cmdAltKeys[i]->click();
+    });
   }
 }
 

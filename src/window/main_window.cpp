@@ -125,7 +125,11 @@ frmMain::frmMain(StartOptions options) : options_(std::move(options)), board_(nu
   Form_Load();
 }
 
-frmMain::~frmMain() { InstallEngineUi(nullptr); }
+frmMain::~frmMain() {
+  // The Configure dialog is a window of its own, without a parent to take it along.
+  delete configure_window_.data();
+  InstallEngineUi(nullptr);
+}
 
 QAction* frmMain::Action(const std::string& name) const {
   const auto it = actions_.find(name);

@@ -247,6 +247,12 @@ class frmConfigure : public QWidget, public ConfigureDialog {
 
   void cmbGamesPerPage_Click();
   void txtNumPages_Change();
+  void chkFullPage_Click();
+  void chkPrintCenter_Click();
+  void optPrintGame_Click();
+  void txtPrintSize_Change(bool height_box);
+  void txtPrintPlace_Change();
+  void cmdPrint_Click();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -275,6 +281,9 @@ class frmConfigure : public QWidget, public ConfigureDialog {
   void DrawTabStrip(class Surface& target);
   bool CopyPaste(QObject* watched, class QKeyEvent& key);
   void Form_Unload();
+  void PageFit(double r);
+  void DrawNewGamesPreview();
+  void RefreshPreview();
 
   frmMain& main_;
   int help_context_ = kConfigureHelpContext;
@@ -285,6 +294,13 @@ QString LevelWord(int level);
 // The Logic page's label of technique t: its level word by LevelMask 1..4
 // (Extreme when none holds it), "*  " in front when LevelMask 6 holds it.
 QString LevelLabel(int t);
+
+// Numbers as the Print page writes them: "0.0#" (two decimals at most, one
+// at least) and "#.0" (one decimal, no leading zero).
+QString TwoDecimals(double value);
+QString OneDecimal(double value);
+// The board image's height over its width; false while it has no size.
+bool BoardAspect(frmMain& main, double& r);
 
 // The factory the program hands the main window.
 ConfigureDialog* CreateConfigureDialog(frmMain& main);

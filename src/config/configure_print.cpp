@@ -1,7 +1,16 @@
-// The Print page's controls at their design places and start states. The
-// page's handlers act on the preview and the print sizes; printing itself is
-// the Print button's.
+// The Print page: its controls at their design places and start states, the
+// size and place boxes that keep the board's aspect or fill the page, and
+// the preview of the printable area. The preview is composed in the main
+// window's hidden canvas picPrint and reaches the preview in one copy.
+#include <algorithm>
+#include <cmath>
+
 #include "config/configure.h"
+#include "engine/util.h"
+#include "game/settings.h"
+#include "platform/surface.h"
+#include "window/main_window.h"
+#include "window/window_helpers.h"
 
 namespace quill {
 namespace {
@@ -21,7 +30,38 @@ TextBox* NumberBox(const QString& text, QWidget* parent, int left, int top, int 
   return box;
 }
 
+// Numeric boxes select their whole text on focus and take only what their number allows.
+void MakeNumeric(TextBox& box, int decimals, bool allow_negative) {
+  box.GotFocus = [&box] { box.selectAll(); };
+  box.KeyPress = [&box, decimals, allow_negative](char16_t& key) {
+    FilterNumericKey(box, key, decimals, allow_negative);
+  };
+}
+
+bool Usable(double v) { return std::isfinite(v) && v > 0; }
+
 }  // namespace
+
+// The preview of a page of new games comes with the print renderer.
+void frmConfigure::DrawNewGamesPreview() {}
+void frmConfigure::cmdPrint_Click() {}
+
+// "0.0#": rounded to two decimals (halves to even), one or two of them shown.
+QString TwoDecimals(double value) {
+  const double hundredths = RoundHalfEven(value * 100);
+  QString text = QString::number(hundredths / 100, 'f', 2);
+  if (text.endsWith('0')) text.chop(1);
+  if (text == "-0.0") text = "0.0";
+  return text;
+}
+
+// "#.0": one decimal, no leading zero below 1.
+QString OneDecimal(double value) {
+  QString text = QString::number(RoundHalfEven(value * 10) / 10, 'f', 1);
+  if (text.startsWith("0.")) text.remove(0, 1);
+  if (text.startsWith("-0.")) text.remove(1, 1);
+  return text;
+}
 
 void frmConfigure::BuildPrintPage() {
   QWidget* page = picTabPrint();
@@ -76,8 +116,130 @@ void frmConfigure::BuildPrintPage() {
   cmdPrint = new CommandButton("Print", page);
   cmdPrint->resize(81, 25);
 
+  for (TextBox* box : {txtPrintWidth, txtPrintHeight, txtPrintLeft, txtPrintTop}) MakeNumeric(*box, 3, true);
+  MakeNumeric(*txtNumPages, 0, false);
+  chkAspect->Click = [this] { chkAspect_Click(); };
+  chkFullPage->Click = [this] { chkFullPage_Click(); };
+  chkPrintCenter->Click = [this] { chkPrintCenter_Click(); };
+  chkGreyScale->Click = [this] { PrintGreyScale = -chkGreyScale->Value(); };
+  chkIncludeSolutions->Click = [this] { IncludeSolutions = -chkIncludeSolutions->Value(); };
+  for (OptionButton* option : optPrintGame) option->Click = [this] { optPrintGame_Click(); };
   cmbGamesPerPage->Click = [this] { cmbGamesPerPage_Click(); };
   txtNumPages->Change = [this] { txtNumPages_Change(); };
+  txtPrintWidth->Change = [this] { txtPrintSize_Change(false); };
+  txtPrintHeight->Change = [this] { txtPrintSize_Change(true); };
+  txtPrintLeft->Change = [this] { txtPrintPlace_Change(); };
+  txtPrintTop->Change = [this] { txtPrintPlace_Change(); };
+  cmdPrint->Click = [this] { cmdPrint_Click(); };
+}
+
+// The board's height over its width; false while the board image has no
+// size yet (a dialog that loads before the main window's first layout), and
+// the fits are then skipped.
+bool BoardAspect(frmMain& main, double& r) {
+  const Surface& board = main.board().build();
+  if (board.Width() <= 0 || board.Height() <= 0) return false;
+  r = static_cast<double>(board.Height()) / board.Width();
+  return Usable(r);
+}
+
+void frmConfigure::PageFit(double r) {
+  const double pw = PrintableWidth, ph = PrintableHeight;
+  if (MaintainAspect != 0) {
+    if (r * pw > ph) {
+      txtPrintWidth->SetText(TwoDecimals(ph / r));
+      txtPrintHeight->SetText(TwoDecimals(r * txtPrintWidth->Number()));
+    } else {
+      txtPrintHeight->SetText(TwoDecimals(r * pw));
+      txtPrintWidth->SetText(TwoDecimals(txtPrintHeight->Number() / r));
+    }
+  } else {
+    txtPrintWidth->SetText(TwoDecimals(pw));
+    txtPrintHeight->SetText(TwoDecimals(ph));
+  }
+}
+
+void frmConfigure::chkAspect_Click() {
+  MaintainAspect = -chkAspect->Value();
+  double r = 0;
+  if (!BoardAspect(main_, r)) return;
+  const std::int32_t was_updating = Updating;
+  if (FitFullPage != 0) {
+    Updating = -1;
+    PageFit(r);
+  } else {
+    if (chkAspect->Value() == 0) return;
+    Updating = -1;
+    txtPrintHeight->SetText(TwoDecimals(txtPrintWidth->Number() * r));
+    txtPrintWidth->SetText(TwoDecimals(txtPrintHeight->Number() / r));
+  }
+  Updating = was_updating;
+  if (optPrintGame[0]->Value()) picPrintPreview_Paint();
+}
+
+void frmConfigure::chkFullPage_Click() {
+  FitFullPage = -chkFullPage->Value();
+  if (chkFullPage->Value() == 0) {
+    txtPrintWidth->setEnabled(true);
+    txtPrintHeight->setEnabled(true);
+    txtPrintLeft->setEnabled(PrintCenter != -1);
+    txtPrintTop->setEnabled(PrintCenter != -1);
+    chkPrintCenter->setEnabled(true);
+    return;
+  }
+  const std::int32_t was_updating = Updating;
+  Updating = -1;
+  txtPrintWidth->setEnabled(false);
+  txtPrintHeight->setEnabled(false);
+  double r = 0;
+  if (BoardAspect(main_, r)) PageFit(r);
+  chkPrintCenter->SetValue(1);
+  chkPrintCenter->setEnabled(false);
+  Updating = was_updating;
+  picPrintPreview_Paint();
+}
+
+void frmConfigure::chkPrintCenter_Click() {
+  PrintCenter = -chkPrintCenter->Value();
+  if (chkPrintCenter->Value() == 1) {
+    txtPrintLeft->setEnabled(false);
+    txtPrintTop->setEnabled(false);
+    picPrintPreview_Paint();
+  } else {
+    txtPrintLeft->setEnabled(FitFullPage != -1);
+    txtPrintTop->setEnabled(FitFullPage != -1);
+  }
+}
+
+void frmConfigure::RefreshPreview() {
+  picPrintPreview->surface().Clear();
+  picPrintPreview_Paint();
+  picPrintPreview->Refresh();
+}
+
+void frmConfigure::optPrintGame_Click() {
+  const bool current = optPrintGame[0]->Value();
+  Frame3->setVisible(current);
+  Frame1->setVisible(!current);
+  RefreshPreview();
+}
+
+void frmConfigure::txtPrintSize_Change(bool height_box) {
+  if (Updating != 0) return;
+  double r = 0;
+  if (MaintainAspect != 0 && BoardAspect(main_, r)) {
+    Updating = -1;
+    if (height_box)
+      txtPrintWidth->SetText(TwoDecimals(txtPrintHeight->Number() / r));
+    else
+      txtPrintHeight->SetText(TwoDecimals(txtPrintWidth->Number() * r));
+    Updating = 0;
+  }
+  picPrintPreview_Paint();
+}
+
+void frmConfigure::txtPrintPlace_Change() {
+  if (Updating == 0) picPrintPreview_Paint();
 }
 
 void frmConfigure::txtNumPages_Change() {
@@ -94,11 +256,44 @@ void frmConfigure::txtNumPages_Change() {
 
 void frmConfigure::cmbGamesPerPage_Click() {
   txtNumPages_Change();
-  picPrintPreview_Paint();
+  RefreshPreview();
 }
 
-// The preview and the print-size fits come with printing.
-void frmConfigure::picPrintPreview_Paint() {}
-void frmConfigure::chkAspect_Click() {}
+void frmConfigure::picPrintPreview_Paint() {
+  if (ConfigTab != kPagePrint) return;
+  Surface& preview = picPrintPreview->surface();
+  const double pw = PrintableWidth, ph = PrintableHeight;
+  const std::int32_t was_updating = Updating;
+  if (optPrintGame[0]->Value()) {
+    const double w = txtPrintWidth->Number(), h = txtPrintHeight->Number();
+    if (w <= 0 || h <= 0) return;
+    Updating = -1;
+    lblPrintableArea->SetCaption("Printable area:  " + OneDecimal(pw) + " x " + OneDecimal(ph));
+    if (PrintCenter != 0) {
+      txtPrintLeft->SetText(TwoDecimals(pw / 2 - w / 2));
+      txtPrintTop->SetText(TwoDecimals(ph / 2 - h / 2));
+    }
+    const Surface& board = main_.board().build();
+    // Without a printable area or a board image there is nothing to scale.
+    if (Usable(pw) && Usable(ph) && board.Width() > 0 && board.Height() > 0) {
+      const double sx = preview.Width() / pw, sy = preview.Height() / ph;
+      // Kept within the pixel range; the copy works out only what lies on the canvas.
+      const auto px = [](double v) { return RoundToInt(std::clamp(v, -1e9, 1e9)); };
+      const int x = px(txtPrintLeft->Number() * sx), y = px(txtPrintTop->Number() * sy);
+      const int pw_px = px(w * sx), ph_px = px(h * sy);
+      Surface& canvas = main_.board().print();
+      canvas.Resize(std::max(canvas.Width(), preview.Width()), std::max(canvas.Height(), preview.Height()));
+      canvas.Clear();
+      StretchBlt(canvas, x, y, pw_px, ph_px, board);
+      BitBlt(preview, 0, 0, preview.Width(), preview.Height(), canvas, 0, 0, RasterOp::SourceCopy);
+      picPrintPreview->Refresh();
+    }
+  } else {
+    Updating = -1;
+    DrawNewGamesPreview();
+    picPrintPreview->Refresh();
+  }
+  Updating = was_updating;
+}
 
 }  // namespace quill

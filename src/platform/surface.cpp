@@ -166,4 +166,17 @@ void BitBlt(Surface& target, int x, int y, int w, int h, const Surface& source, 
   }
 }
 
+void StretchBlt(Surface& target, int x, int y, int w, int h, const Surface& source) {
+  if (w <= 0 || h <= 0 || source.Width() <= 0 || source.Height() <= 0) return;
+  const QRectF whole(x, y, w, h);
+  const QRectF shown = whole.intersected(QRectF(0, 0, target.Width(), target.Height()));
+  if (shown.isEmpty()) return;
+  const double kx = source.Width() / whole.width(), ky = source.Height() / whole.height();
+  const QRectF from((shown.left() - whole.left()) * kx, (shown.top() - whole.top()) * ky, shown.width() * kx,
+                    shown.height() * ky);
+  QPainter painter(&target.Image());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(shown, source.Image(), from);
+}
+
 }  // namespace quill

@@ -111,4 +111,10 @@ class Surface {
 void BitBlt(Surface& target, int x, int y, int w, int h, const Surface& source, int sx, int sy,
             RasterOp op);
 
+// Copies the whole of `source` stretched onto the w x h rectangle of `target`
+// at (x, y), pixel for pixel (no smoothing). Only the part of the rectangle
+// that lies on the target is worked out, so a huge rectangle costs no more
+// than the target.
+void StretchBlt(Surface& target, int x, int y, int w, int h, const Surface& source);
+
 }  // namespace quill

@@ -22,6 +22,7 @@ class Board {
   Surface& build() { return build_; }              // picBoardBuild
   SurfaceWidget& view() { return view_; }           // picBoard
   const Surface& texture() const { return texture_; }  // picTexture
+  Surface& print() { return print_; }               // picPrint, the print renderer's canvas
   BoardHost host;
 
   // Sizes both pictures and places the visible one from the last LayoutBoard.
@@ -36,6 +37,7 @@ class Board {
  private:
   Surface build_;
   Surface texture_;
+  Surface print_;
   SurfaceWidget view_;
 };
 

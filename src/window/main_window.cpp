@@ -473,6 +473,14 @@ void frmMain::DrawBoard() {
   board_.DrawBoard();
 }
 
+void frmMain::Refresh() { client_->update(); }
+
+void frmMain::ApplyMarginColor() {
+  SetFormBackground(*client_, Colors[11]);
+  SetMarginTextColor();
+  client_->update();
+}
+
 void frmMain::Form_Resize() {
   if (isMinimized()) return;
   StoreNormalRect();

@@ -84,6 +84,10 @@ class frmMain : public QMainWindow, public EngineUi {
 
   void LayoutBoard();
   void DrawBoard();
+  // Repaints the client area: the margin, its labels, the rating and the given count.
+  void Refresh();
+  // The margin takes Colors(11) and the margin text its colour, then the window repaints.
+  void ApplyMarginColor();
   void UpdateToolbarTips();
 
   // Playing the board (main_edit.cpp, main_keys.cpp, main_mouse.cpp,

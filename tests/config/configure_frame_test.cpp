@@ -33,6 +33,13 @@ class ConfigureFrameTest : public QObject {
 
   frmConfigure& Dialog() { return OpenConfigure(*main_); }
 
+  // The print boxes as plain numbers: no fit, aspect or centring rewrites them.
+  static void FreePrintBoxes(frmConfigure& d) {
+    d.chkFullPage->SetValue(0);
+    d.chkAspect->SetValue(0);
+    d.chkPrintCenter->SetValue(0);
+  }
+
  private slots:
   void init() {
     SetDialogResponder([](const DialogRequest&) { return DialogAnswer{kIdNo, std::nullopt}; });
@@ -254,6 +261,7 @@ class ConfigureFrameTest : public QObject {
     d.ShowTab();
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
+    FreePrintBoxes(d);
     TextBox& box = *d.txtPrintLeft;
     box.setFocus();
     QApplication::clipboard()->setText("kept");
@@ -290,6 +298,7 @@ class ConfigureFrameTest : public QObject {
 
   void closeFormStoresThePrintBoxes() {
     frmConfigure& d = Dialog();
+    FreePrintBoxes(d);
     d.txtPrintWidth->SetText("3.5in");
     d.txtPrintHeight->SetText("abc");
     d.CloseForm();

@@ -1,0 +1,174 @@
+// The Print page of the Configure dialog: the page fit, the aspect and
+// centring rules, the number of games, and the current game's preview.
+#include <QTest>
+
+#include "config_fixture.h"
+#include "game/settings.h"
+#include "platform/message_box.h"
+#include "window/main_window.h"
+
+namespace quill {
+
+using testing::OpenConfigure;
+using testing::StartWithConfigure;
+using testing::TempFolder;
+
+class PrintPageTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<frmMain> main_;
+
+  // The dialog at the Print page with the printable area of 8 x 10.5 inches
+  // and a board image of the given size.
+  frmConfigure& PrintPage(int board_width, int board_height) {
+    PrintableWidth = 8;
+    PrintableHeight = 10.5;
+    main_->board().build().Resize(board_width, board_height);
+    main_->mnuPrint_Click();
+    frmConfigure& d = OpenConfigure(*main_);
+    d.chkFullPage->SetValue(0);
+    d.chkAspect->SetValue(0);
+    d.chkPrintCenter->SetValue(0);
+    return d;
+  }
+
+ private slots:
+  void init() {
+    SetDialogResponder([](const DialogRequest&) { return DialogAnswer{kIdNo, std::nullopt}; });
+    folder_ = std::make_unique<TempFolder>();
+    main_ = StartWithConfigure(*folder_);
+  }
+  void cleanup() {
+    main_.reset();
+    folder_.reset();
+    SetDialogResponder(nullptr);
+    PrintableWidth = PrintableHeight = 0;
+  }
+
+  void pageFit_data() {
+    QTest::addColumn<int>("board_width");
+    QTest::addColumn<int>("board_height");
+    QTest::addColumn<bool>("aspect");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("square board fits the width") << 450 << 450 << true << "8.0" << "8.0";
+    QTest::newRow("tall board fits the height") << 300 << 450 << true << "7.0" << "10.5";
+    QTest::newRow("no aspect: the whole area") << 450 << 450 << false << "8.0" << "10.5";
+  }
+  void pageFit() {
+    QFETCH(int, board_width);
+    QFETCH(int, board_height);
+    QFETCH(bool, aspect);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    frmConfigure& d = PrintPage(board_width, board_height);
+    d.chkAspect->SetValue(aspect ? 1 : 0);
+    d.chkFullPage->SetValue(1);
+    QCOMPARE(d.txtPrintWidth->text(), width);
+    QCOMPARE(d.txtPrintHeight->text(), height);
+    QVERIFY(d.chkPrintCenter->Value() == 1 && !d.chkPrintCenter->isEnabled());
+    QVERIFY(!d.txtPrintWidth->isEnabled() && !d.txtPrintLeft->isEnabled());
+    QCOMPARE(FitFullPage, -1);
+    QCOMPARE(PrintCenter, -1);
+    if (!aspect) {
+      QCOMPARE(d.txtPrintLeft->text(), QString("0.0"));
+      QCOMPARE(d.txtPrintTop->text(), QString("0.0"));
+    }
+    QCOMPARE(d.Updating, 0);
+  }
+
+  void aspectAndCentring() {
+    frmConfigure& d = PrintPage(300, 450);
+    d.txtPrintWidth->SetText("5");
+    d.chkAspect->SetValue(1);
+    QCOMPARE(d.txtPrintHeight->text(), QString("7.5"));
+    QCOMPARE(d.txtPrintWidth->text(), QString("5.0"));
+    // Typing a width with the aspect kept changes the height at each stroke.
+    d.txtPrintWidth->SetText("2");
+    QCOMPARE(d.txtPrintHeight->text(), QString("3.0"));
+    d.chkAspect->SetValue(0);
+    d.txtPrintWidth->SetText("10");
+    QCOMPARE(d.txtPrintHeight->text(), QString("3.0"));
+    d.chkPrintCenter->SetValue(1);
+    QCOMPARE(d.txtPrintLeft->text(), QString("-1.0"));
+    QCOMPARE(d.txtPrintTop->text(), QString("3.75"));
+    QVERIFY(!d.txtPrintLeft->isEnabled());
+    d.chkPrintCenter->SetValue(0);
+    QCOMPARE(d.txtPrintLeft->text(), QString("-1.0"));
+    QVERIFY(d.txtPrintLeft->isEnabled());
+  }
+
+  void numberOfGames_data() {
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<int>("per_page_index");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("one page of one") << "1" << 0 << "1 game";
+    QTest::newRow("two pages of one") << "2" << 0 << "2 games";
+    QTest::newRow("two pages of four") << "2" << 3 << "8 games";
+    QTest::newRow("three pages of twelve") << "3" << 6 << "36 games";
+    QTest::newRow("no pages") << "0" << 0 << "0 games";
+    QTest::newRow("empty box") << "" << 0 << "0 games";
+  }
+  void numberOfGames() {
+    QFETCH(QString, pages);
+    QFETCH(int, per_page_index);
+    QFETCH(QString, label);
+    frmConfigure& d = PrintPage(450, 450);
+    QCOMPARE(d.lblNumGames->text(), QString("1 game"));
+    d.cmbGamesPerPage->SetListIndex(per_page_index);
+    d.txtNumPages->SetText(pages);
+    QCOMPARE(d.lblNumGames->text(), label);
+  }
+
+  void loadKeepsTheStoredHeightWithTheAspect() {
+    PrintWidth = 3;
+    PrintHeight = 5;
+    MaintainAspect = -1;
+    FitFullPage = 0;
+    PrintCenter = 0;
+    PrintableWidth = 8;
+    PrintableHeight = 10.5;
+    main_->board().build().Resize(100, 200);
+    frmConfigure& d = OpenConfigure(*main_);
+    QCOMPARE(d.txtPrintWidth->text(), QString("2.5"));
+    QCOMPARE(d.txtPrintHeight->text(), QString("5.0"));
+  }
+
+  void boardWithoutSizeOrPrinterDividesByNothing() {
+    MaintainAspect = -1;
+    FitFullPage = -1;
+    PrintWidth = 3;
+    main_->board().build().Resize(0, 0);
+    frmConfigure& d = OpenConfigure(*main_);  // the fits are skipped, nothing ends the program
+    QCOMPARE(d.txtPrintWidth->text(), QString("3"));
+    ConfigTab = kPagePrint;
+    d.ShowTab();
+    d.txtPrintWidth->SetText("999999");
+    d.picPrintPreview_Paint();
+    QCOMPARE(d.Updating, 0);
+  }
+
+  void previewShowsTheBoardAtItsPlace() {
+    frmConfigure& d = PrintPage(450, 450);
+    main_->board().build().Image().fill(Qt::black);
+    d.txtPrintWidth->SetText("4");
+    d.txtPrintHeight->SetText("5.25");
+    d.txtPrintLeft->SetText("4");
+    d.txtPrintTop->SetText("0");
+    const Surface& preview = d.picPrintPreview->surface();
+    // The board fills the right half of the top half of the printable area.
+    QCOMPARE(preview.Point(preview.Width() * 3 / 4, preview.Height() / 4), 0);
+    QCOMPARE(preview.Point(preview.Width() / 4, preview.Height() / 4), 0xFFFFFF);
+    QCOMPARE(preview.Point(preview.Width() * 3 / 4, preview.Height() * 3 / 4), 0xFFFFFF);
+    QVERIFY(d.lblPrintableArea->text() == "Printable area:  8.0 x 10.5");
+    // A huge size is cut at the preview's edge, not drawn into a huge picture.
+    d.txtPrintWidth->SetText("999999");
+    QCOMPARE(preview.Point(preview.Width() - 1, 0), 0);
+  }
+};
+
+}  // namespace quill
+
+QTEST_MAIN(quill::PrintPageTest)
+#include "print_page_test.moc"

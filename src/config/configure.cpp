@@ -18,7 +18,7 @@
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "window/bevel.h"
-#include "window/help_window.h"
+#include "platform/help.h"
 #include "window/main_window.h"
 #include "window/window_helpers.h"
 
@@ -256,7 +256,7 @@ bool frmConfigure::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto& key = static_cast<QKeyEvent&>(*event);
     if (key.key() == Qt::Key_F1) {
-      ShowHelp(help_context_);
+      ShowHelp(help_context_, this);
       return true;
     }
     if (CopyPaste(watched, key)) return true;
@@ -266,7 +266,7 @@ bool frmConfigure::eventFilter(QObject* watched, QEvent* event) {
 
 void frmConfigure::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    ShowHelp(help_context_);
+    ShowHelp(help_context_, this);
     return;
   }
   // Not a dialog: Esc and Enter close nothing.

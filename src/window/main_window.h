@@ -134,6 +134,7 @@ class frmMain : public QMainWindow, public EngineUi {
   void mnuCopyGridFormat_Click();
   void mnuCopySingleLineFormat_Click();
   void mnuStatistics_Click();
+  void mnuHelpContents_Click();
 
   // The Help menu's solver commands; the solutions list follows the puzzle
   // through mnuShowSolution_Click while its window is open.
@@ -210,6 +211,7 @@ class frmMain : public QMainWindow, public EngineUi {
   void ImportPuzzle(ImportSource source);
   void ShowSolutionsWindow();
   void ConnectCommands();
+  void ConnectHelp();
   void ConnectPlay();
   bool PlayEvent(QObject* watched, QEvent* event);
   void RunMenuItem(const std::string& name);

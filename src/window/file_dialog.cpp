@@ -18,6 +18,7 @@
 #include "game/dialog_state.h"
 #include "game/last_error.h"
 #include "game/settings.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/units.h"
 #include "window/bevel.h"
@@ -441,10 +442,13 @@ int FileDialogProtocol(QWidget* owner, const QString& task, int first_type, std:
   frmFile dialog(task, game_file_name, owner);
   dialog.cmbFileTypes().addItems({"Sudoku files (*.sdk)", "Text files (*.txt)", "All files (*.*)"});
   dialog.ChooseType(first_type);
-  dialog.HelpContextID = kFileDialogHelpContext;
-  if (show_help)
-    QObject::connect(&dialog, &frmFile::helpRequested, &dialog,
-                     [&dialog, &show_help](int context) { show_help(dialog, context); });
+  dialog.HelpContextID = kHelpFileDialog;
+  QObject::connect(&dialog, &frmFile::helpRequested, &dialog, [&dialog, &show_help](int context) {
+    if (show_help)
+      show_help(dialog, context);
+    else
+      ShowHelp(context, &dialog);
+  });
   dialog.exec();
   return Answer;
 }

@@ -23,7 +23,6 @@ namespace quill {
 inline constexpr const char* kOpenGameTask = "Open Game";
 inline constexpr const char* kSaveGameAsTask = "Save Game As";
 inline constexpr const char* kSaveSolutionsTask = "Save Solution(s) As Text File";
-inline constexpr int kFileDialogHelpContext = 600;
 // The type indexes callers choose first.
 inline constexpr int kGameFilesType = 0, kTextFilesType = 1;
 
@@ -159,7 +158,8 @@ class frmFile : public QDialog {
 // `first_type` chosen (kGameFilesType or kTextFilesType), help context 600,
 // then the modal show. Returns Answer: 1 when FileDialogPath holds the
 // accepted path (in "Save Game As" `game_file_name` too), 2 otherwise.
-// `show_help`, when given, answers the Help button.
+// The Help button opens the program's help at the context, or calls
+// `show_help` instead when it is given.
 int FileDialogProtocol(QWidget* owner, const QString& task, int first_type, std::string& game_file_name,
                        const std::function<void(QWidget&, int)>& show_help = {});
 

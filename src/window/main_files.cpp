@@ -16,6 +16,7 @@
 #include "game/text_formats.h"
 #include "game/view.h"
 #include "platform/events.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 #include "window/file_dialog.h"
 #include "window/main_window.h"
@@ -160,6 +161,22 @@ void frmMain::mnuStatistics_Click() {
   }
   statistics_->show();
   statistics_->raise();
+}
+
+void frmMain::mnuHelpContents_Click() { ShowHelp(kHelpContents, this); }
+
+void frmMain::ConnectHelp() {
+  QAction* contents = Action("mnuHelpContents");
+  contents->setEnabled(true);
+  connect(contents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
+  // F1 opens the help at the main window's context, the contents. A window
+  // shortcut, so it works wherever the focus is in the window.
+  auto* help_key = new QAction(this);
+  help_key->setObjectName("keyHelp");
+  help_key->setShortcut(QKeySequence(Qt::Key_F1));
+  help_key->setShortcutContext(Qt::WindowShortcut);
+  addAction(help_key);
+  connect(help_key, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
 }
 
 }  // namespace quill

@@ -313,6 +313,7 @@ void frmMain::ConnectCommands() {
     connect(item, &QAction::triggered, this, handler);
   }
   for (const char* name : {"mnuNew", "mnuCopy2Clipboard"}) Menu(name)->setEnabled(true);
+  ConnectHelp();
 }
 
 void frmMain::RewriteMenuCaptions() {

@@ -143,6 +143,7 @@ class frmMain : public QMainWindow, public EngineUi {
   void mnuConfigure_Click();
   void mnuAlerts_Click();
   void mnuPrint_Click();
+  void mnuHelpContents_Click();
 
   // The Help menu's solver commands; the solutions list follows the puzzle
   // through mnuShowSolution_Click while its window is open.
@@ -221,6 +222,7 @@ class frmMain : public QMainWindow, public EngineUi {
   void ImportPuzzle(ImportSource source);
   void ShowSolutionsWindow();
   void ConnectCommands();
+  void ConnectHelp();
   void ConnectPlay();
   bool PlayEvent(QObject* watched, QEvent* event);
   void RunMenuItem(const std::string& name);

@@ -3,12 +3,14 @@
 // clipboard keys, closing, and the dialog reopening where it was left.
 #include <QApplication>
 #include <QClipboard>
+#include <QTextBrowser>
 #include <QTest>
 
 #include "config_fixture.h"
 #include "engine/options.h"
 #include "engine/solver.h"
 #include "game/settings.h"
+#include "platform/help.h"
 #include "platform/message_box.h"
 
 namespace quill {
@@ -101,6 +103,21 @@ class ConfigureFrameTest : public QObject {
     QTest::mouseClick(&d, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     QCOMPARE(ConfigTab, page);
     QVERIFY(d.pages[page]->isVisible());
+  }
+
+  void f1OpensTheHelpOfThePageShown() {
+    main_->mnuPrint_Click();
+    frmConfigure& d = Dialog();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.txtPrintWidth->setFocus();
+    QTest::keyClick(d.txtPrintWidth, Qt::Key_F1);
+    QVERIFY(CurrentHelpWindow());
+    QCOMPARE(CurrentHelpWindow()->browser().source(), HelpTopicUrl(206));
+    ConfigTab = kPageColors;
+    d.ShowTab();
+    QTest::keyClick(&d, Qt::Key_F1);
+    QCOMPARE(CurrentHelpWindow()->browser().source(), HelpTopicUrl(214));
   }
 
   void clickOnTheCurrentTabCausesNoLayout() {

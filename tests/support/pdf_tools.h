@@ -18,14 +18,21 @@ inline bool HavePdfTools() {
          !QStandardPaths::findExecutable("pdftoppm").isEmpty();
 }
 
-// The "Pages:" of pdfinfo, -1 when the file cannot be read.
-inline int PdfPageCount(const QString& path) {
+// A field of pdfinfo ("Pages", "Title"), empty when the file cannot be read.
+inline QString PdfInfo(const QString& path, const QString& field) {
   QProcess info;
   info.start("pdfinfo", {path});
-  if (!info.waitForFinished(30000) || info.exitCode() != 0) return -1;
-  const auto match = QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption)
-                         .match(QString::fromUtf8(info.readAllStandardOutput()));
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
+  if (!info.waitForFinished(30000) || info.exitCode() != 0) return {};
+  const QRegularExpression line("^" + QRegularExpression::escape(field) + R"(:\s+(.*?)\s*$)",
+                                QRegularExpression::MultilineOption);
+  return line.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1);
+}
+
+// The page count, -1 when the file cannot be read.
+inline int PdfPageCount(const QString& path) {
+  bool ok = false;
+  const int pages = PdfInfo(path, "Pages").toInt(&ok);
+  return ok ? pages : -1;
 }
 
 // Page `page` (from 1) rendered at `dots_per_inch`, a null image on failure.

@@ -7,10 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
@@ -36,6 +33,7 @@
 #include "game/view.h"
 #include "platform/events.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "platform/sound.h"
 #include "platform/units.h"
 #include "window/about_box.h"
@@ -339,17 +337,15 @@ void frmMain::Form_Load() {
   });
   Trapped([] {
     PrintableWidth = PrintableHeight = 0;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const std::optional<PrintableArea> page = DefaultPrintableArea();
     // No printer answering is a failed start-up step like any other: the
     // page size stays 0 and the error is kept for the about box.
-    if (info.isNull()) {
+    if (!page) {
       RecordError("Printer error", 482, kPlace);
       return;
     }
-    QPrinter printer(info);
-    const QRectF page = printer.pageLayout().paintRect(QPageLayout::Inch);
-    PrintableWidth = static_cast<float>(page.width());
-    PrintableHeight = static_cast<float>(page.height());
+    PrintableWidth = static_cast<float>(page->width);
+    PrintableHeight = static_cast<float>(page->height);
   });
   Trapped([] {
     CursorX = CursorY = AnchorX = AnchorY = 0;

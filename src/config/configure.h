@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/surface_widget.h"
@@ -23,6 +25,8 @@ class QAction;
 class QMenu;
 
 namespace quill {
+
+class Printer;
 
 class frmMain;
 
@@ -200,6 +204,10 @@ class frmConfigure : public QWidget, public ConfigureDialog {
 
   frmMain& main() { return main_; }
 
+  // The printer of a print job; the system's default printer unless a test
+  // hands one of its own.
+  std::function<std::shared_ptr<Printer>()> OpenPrinter;
+
   // -- handlers the frame, layout and load run (and tests call) ----------------
   void Form_Resize();            // the layout of the frame and the page shown
   void tab_MouseDown(int x, int y);
@@ -282,11 +290,16 @@ class frmConfigure : public QWidget, public ConfigureDialog {
   bool CopyPaste(QObject* watched, class QKeyEvent& key);
   void Form_Unload();
   void PageFit(double r);
+  std::shared_ptr<Printer> OpenJobPrinter();
+  void PrintCurrentGame();
+  void PrintNewGames();
+  void ShowPreviewSearchBox();
   void DrawNewGamesPreview();
   void RefreshPreview();
 
   frmMain& main_;
   int help_context_ = kConfigureHelpContext;
+  bool print_run_finishing_ = false;  // the run rates the current game again
 };
 
 // The level word of a level 1..5 ("Easy" .. "Extreme").

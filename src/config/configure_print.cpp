@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "config/configure.h"
+#include "config/print_layout.h"
+#include "config/print_renderer.h"
 #include "engine/util.h"
 #include "game/settings.h"
 #include "platform/surface.h"
@@ -42,9 +44,16 @@ bool Usable(double v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 
-// The preview of a page of new games comes with the print renderer.
-void frmConfigure::DrawNewGamesPreview() {}
-void frmConfigure::cmdPrint_Click() {}
+// Empty boards in the current style in every slot of the chosen layout,
+// laid out on the preview as on the printable area.
+void frmConfigure::DrawNewGamesPreview() {
+  Surface& canvas = main_.board().print();
+  DrawPrintBoard(canvas, main_.board().texture(), 0);
+  Surface& preview = picPrintPreview->surface();
+  const PageSlots places = LayOutPage(PrintLayout(cmbGamesPerPage->ListIndex()), preview.Width(), preview.Height());
+  for (int k = 0; k < places.Count(); ++k)
+    StretchBlt(preview, places.Left(k), places.Top(k), places.side, places.side, canvas);
+}
 
 // "0.0#": rounded to two decimals (halves to even), one or two of them shown.
 QString TwoDecimals(double value) {

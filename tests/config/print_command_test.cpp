@@ -1,0 +1,253 @@
+// The Print button with a recording printer: the current game under its
+// board, runs of new games with their page breaks, numbers and solution
+// pages, stopping a run, and a printer that fails.
+#include <QTest>
+#include <QTimer>
+
+#include "config_fixture.h"
+#include "engine/grid.h"
+#include "engine/history.h"
+#include "engine/options.h"
+#include "engine/solver.h"
+#include "game/settings.h"
+#include "platform/message_box.h"
+#include "support/recording_printer.h"
+
+namespace quill {
+
+using testing::OpenConfigure;
+using testing::RecordingPrinter;
+using testing::StartWithConfigure;
+using testing::TempFolder;
+
+namespace {
+
+constexpr const char* kPuzzle =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+void LoadPuzzle() {
+  for (int i = 0; i < 81; ++i) {
+    const int d = kPuzzle[i] == '.' ? 0 : kPuzzle[i] - '0';
+    Grid[i % 9 + 1][i / 9 + 1] = d ? (CellGiven | Pow2[d]) : CellCandidates;
+  }
+}
+
+int PagesOf(const RecordingPrinter& printer) {
+  int pages = 0;
+  for (const auto& op : printer.Operations()) pages = std::max(pages, op.page);
+  return pages;
+}
+
+}  // namespace
+
+class PrintCommandTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<frmMain> main_;
+  std::shared_ptr<RecordingPrinter> printer_;
+  std::vector<std::string> messages_;
+  int answer_ = kIdYes;
+
+  frmConfigure& PrintPage() {
+    main_->mnuPrint_Click();
+    frmConfigure& d = OpenConfigure(*main_);
+    printer_ = std::make_shared<RecordingPrinter>();
+    d.OpenPrinter = [this] { return printer_; };
+    return d;
+  }
+
+  // A run of new games: Easy games only, so it is quick.
+  frmConfigure& NewGamesPage(int per_page_index, const QString& pages, bool solutions) {
+    ChosenLevels = Pow2[1];
+    LevelMask[6] = 0;
+    ApplySolveLogic = 0;
+    frmConfigure& d = PrintPage();
+    d.optPrintGame[1]->SetValue(true);
+    d.cmbGamesPerPage->SetListIndex(per_page_index);
+    d.txtNumPages->SetText(pages);
+    d.chkIncludeSolutions->SetValue(solutions ? 1 : 0);
+    return d;
+  }
+
+  std::vector<QString> Captions() const {
+    std::vector<QString> captions;
+    for (const QString& text : printer_->Texts())
+      if (text.startsWith("Game #")) captions.push_back(text);
+    return captions;
+  }
+
+ private slots:
+  void init() {
+    messages_.clear();
+    answer_ = kIdYes;
+    SetDialogResponder([this](const DialogRequest& r) {
+      messages_.push_back(r.text);
+      return DialogAnswer{answer_, std::nullopt};
+    });
+    folder_ = std::make_unique<TempFolder>();
+    main_ = StartWithConfigure(*folder_);
+  }
+  void cleanup() {
+    Searching = 0;
+    main_.reset();
+    folder_.reset();
+    SetDialogResponder(nullptr);
+  }
+
+  void currentGameSizeZeroPrintsNothing_data() {
+    QTest::addColumn<QString>("height");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("not a number") << "abc";
+  }
+  void currentGameSizeZeroPrintsNothing() {
+    QFETCH(QString, height);
+    frmConfigure& d = PrintPage();
+    d.chkFullPage->SetValue(0);
+    d.chkAspect->SetValue(0);
+    d.txtPrintHeight->SetText(height);
+    d.cmdPrint->click();
+    QVERIFY(printer_->Operations().empty());
+    QVERIFY(messages_.empty());
+  }
+
+  void currentGameUnderItsBoard() {
+    LoadPuzzle();
+    CountGivens();
+    Rating = 0;
+    frmConfigure& d = PrintPage();
+    d.chkFullPage->SetValue(0);
+    d.chkAspect->SetValue(0);
+    d.chkPrintCenter->SetValue(0);
+    d.txtPrintWidth->SetText("4");
+    d.txtPrintHeight->SetText("4");
+    d.txtPrintLeft->SetText("1");
+    d.txtPrintTop->SetText("0.5");
+    d.cmdPrint->click();
+    const auto images = printer_->OfKind(RecordingPrinter::kImage);
+    QCOMPARE(images.size(), std::size_t(1));
+    QCOMPARE(QRect(images[0].x, images[0].y, images[0].width, images[0].height), QRect(300, 150, 1200, 1200));
+    QCOMPARE(images[0].source, main_->board().build().Image().size());
+    const auto texts = printer_->OfKind(RecordingPrinter::kText);
+    QCOMPARE(texts.size(), std::size_t(3));
+    QCOMPARE(texts[1].text, QString("None"));
+    QCOMPARE(texts[1].x, 300.0);
+    QCOMPARE(texts[1].y, 1350.0);
+    QCOMPARE(texts[2].text, QString("# given cells: 30"));
+    QCOMPARE(texts[2].x + printer_->TextWidth(texts[2].text), 1500.0);
+    QCOMPARE(texts[2].font, QString("Arial"));
+    QVERIFY(printer_->Ended());
+    // A board narrower than both texts: the rating word alone.
+    d.txtPrintWidth->SetText("0.5");
+    printer_ = std::make_shared<RecordingPrinter>();
+    d.cmdPrint->click();
+    QCOMPARE(printer_->Texts(), (std::vector<QString>{" ", "None"}));
+  }
+
+  void pageRuns_data() {
+    QTest::addColumn<int>("per_page_index");
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("solution_boards_on_last");
+    QTest::newRow("1 a page x 3 with solutions") << 0 << "3" << 4 << 3;
+    QTest::newRow("12 a page x 2: one full solution page") << 6 << "2" << 3 << 24;
+  }
+  void pageRuns() {
+    QFETCH(int, per_page_index);
+    QFETCH(QString, pages);
+    QFETCH(int, sheets);
+    QFETCH(int, solution_boards_on_last);
+    frmConfigure& d = NewGamesPage(per_page_index, pages, true);
+    d.cmdPrint->click();
+    QVERIFY(printer_->Ended());
+    QCOMPARE(PagesOf(*printer_), sheets);
+    int on_last = 0;
+    for (const auto& op : printer_->OfKind(RecordingPrinter::kImage)) on_last += op.page == sheets;
+    QCOMPARE(on_last, solution_boards_on_last);
+    const std::vector<QString> captions = Captions();
+    const int games = static_cast<int>(captions.size()) / 2;
+    for (int n = 1; n <= games; ++n) {
+      QCOMPARE(captions[n - 1], QString("Game #%1").arg(n));
+      QCOMPARE(captions[games + n - 1], QString("Game #%1").arg(n));
+    }
+    QCOMPARE(d.Updating, 0);
+  }
+
+  void twentyFiveGamesGiveTwoSolutionPages() {
+    frmConfigure& d = NewGamesPage(0, "25", true);
+    d.cmdPrint->click();
+    QCOMPARE(PagesOf(*printer_), 27);
+    const auto images = printer_->OfKind(RecordingPrinter::kImage);
+    QCOMPARE(images.back().page, 27);
+    QCOMPARE(images[images.size() - 2].page, 26);
+  }
+
+  void gamesTheLogicSolvesAreReplacedWithoutGaps() {
+    frmConfigure& d = NewGamesPage(6, "1", false);
+    ApplySolveLogic = -1;
+    SolveMask = Pow2[1];
+    LoadPuzzle();
+    const HistoryState before = SaveHistoryState();
+    d.cmdPrint->click();
+    QVERIFY2(messages_.empty(), messages_.empty() ? "" : messages_[0].c_str());
+    const std::vector<QString> captions = Captions();
+    QCOMPARE(captions.size(), std::size_t(12));
+    for (int n = 1; n <= 12; ++n) QCOMPARE(captions[n - 1], QString("Game #%1").arg(n));
+    // The run leaves the current game's history as it was.
+    const HistoryState after = SaveHistoryState();
+    QCOMPARE(after.undo_count, before.undo_count);
+    QCOMPARE(after.undo_pos, before.undo_pos);
+    QCOMPARE(after.game_modified, before.game_modified);
+    QVERIFY(after.boards == before.boards);
+  }
+
+  void aStopRestoresTheGameAndCancelsTheJob() {
+    LoadPuzzle();
+    CountGivens();
+    Rating = 2;
+    std::array<std::array<CellWord, 10>, 10> grid{};
+    for (int c = 1; c <= 9; ++c)
+      for (int r = 1; r <= 9; ++r) grid[c][r] = Grid[c][r];
+    frmConfigure& d = NewGamesPage(0, "5", true);
+    ChosenLevels = Pow2[5];  // long enough to be stopped
+    // A second click during the run only offers to stop it; Yes stops.
+    QTimer::singleShot(0, &d, [&d] { d.cmdPrint->click(); });
+    d.cmdPrint->click();
+    QCOMPARE(messages_, (std::vector<std::string>{"Would you like to stop searching?"}));
+    QVERIFY(printer_->Killed());
+    QVERIFY(!printer_->Ended());
+    for (int c = 1; c <= 9; ++c)
+      for (int r = 1; r <= 9; ++r) QCOMPARE(Grid[c][r] & 0x3FF, grid[c][r] & 0x3FF);
+    QCOMPARE(GivenCount, 30);
+    QCOMPARE(Rating, 1);  // rated again: the sample puzzle is an easy one
+    QCOMPARE(d.Updating, 0);
+  }
+
+  void refusedSettingsAndEmptyPageCount() {
+    frmConfigure& d = NewGamesPage(0, "", false);
+    d.cmdPrint->click();
+    QCOMPARE(messages_, (std::vector<std::string>{"Please enter the number of pages you'd like to print."}));
+    messages_.clear();
+    d.txtNumPages->SetText("1");
+    ChosenLevels = 0;
+    d.cmdPrint->click();
+    QCOMPARE(messages_.size(), std::size_t(1));
+    QVERIFY(printer_->Operations().empty());
+    QCOMPARE(d.Updating, 0);
+  }
+
+  void aFailingPrinterIsReported() {
+    frmConfigure& d = NewGamesPage(0, "1", false);
+    printer_->RefuseSheets();
+    d.cmdPrint->click();
+    QCOMPARE(messages_.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(messages_[0]).startsWith("Unable to print."));
+    QCOMPARE(d.Updating, 0);
+    QCOMPARE(Searching, 0);
+  }
+};
+
+}  // namespace quill
+
+QTEST_MAIN(quill::PrintCommandTest)
+#include "print_command_test.moc"

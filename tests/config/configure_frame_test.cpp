@@ -12,6 +12,8 @@
 #include "game/settings.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/sound.h"
+#include "game/last_error.h"
 
 namespace quill {
 
@@ -311,6 +313,25 @@ class ConfigureFrameTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
     QVERIFY(!main_->ConfigureWindow());
+  }
+
+  void outOfRangeSettingsFailTheirAssignment() {
+    ColumnFormat = 7;
+    PrimGridThick = 60;
+    Grid3DPrim = 5;
+    Volume[3] = 70000;
+    LastError.clear();
+    SetWaveDeviceAnswer([] { return true; });
+    frmConfigure& d = Dialog();
+    SetWaveDeviceAnswer(nullptr);
+    for (OptionButton* option : d.optColumnFormat) QVERIFY(!option->Value());
+    QCOMPARE(ColumnFormat, 7);
+    QCOMPARE(d.hsbPrimGridThick->value(), 0);
+    QCOMPARE(PrimGridThick, 60);
+    QCOMPARE(d.chk3DPrimGrid->Value(), 0);
+    QCOMPARE(d.hsbVolume[3]->value(), 255);  // clamped to 65535 first
+    QVERIFY(QString::fromStdString(LastError).contains("Form Configure Form_load"));
+    QCOMPARE(d.Loading, 0);
   }
 
   void closeFormStoresThePrintBoxes() {

@@ -113,8 +113,9 @@ void PaintSample(Surface& picture, const Surface& strip) {
   painter.drawImage((picture.Width() - reduced.width()) / 2, (picture.Height() - reduced.height()) / 2, reduced);
 }
 
-// A dotted outline with both corners, every other pixel.
+// A dotted outline, every other pixel, and all four corners.
 void DottedBox(Surface& s, int x1, int y1, int x2, int y2, std::int32_t color) {
+  s.PSet(x2, y2, color);
   for (int x = x1; x <= x2; ++x)
     if ((x - x1) % 2 == 0) {
       s.PSet(x, y1, color);

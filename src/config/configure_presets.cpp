@@ -163,6 +163,14 @@ void frmConfigure::BuildPresetGridsPage() {
       }
     });
   }
+  // The focus box goes when the container's scroll bar takes the focus.
+  new EventHook(*vsbTabContainer, [page](QEvent& event) {
+    if (event.type() == QEvent::FocusIn) {
+      page->surface().Clear();
+      page->Refresh();
+    }
+    return false;
+  });
   DrawPresetSamples();
 }
 

@@ -352,6 +352,10 @@ class BoardStylePagesTest : public QObject {
     // The box of picture 0 is gone.
     const QWidget& p0 = *d_->picPresetGrid[0];
     QCOMPARE(page.surface().Point(p0.x() - 5, p0.y() - 5), page.surface().BackColor());
+    d_->vsbTabContainer->show();
+    d_->vsbTabContainer->setFocus(Qt::TabFocusReason);
+    QCOMPARE(page.surface().Point(p1.x() - 5, p1.y() - 5), page.surface().BackColor());
+    d_->picPresetGrid[1]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(d_->picPresetGrid[1], Qt::Key_A);
     QVERIFY(CurrentBoardStyle() == before);
     QTest::keyClick(d_->picPresetGrid[1], Qt::Key_Space);

@@ -236,6 +236,7 @@ class frmConfigure : public QWidget, public ConfigureDialog {
 
   void picPresetGrid_GotFocus(int index);
   void picPresetGrid_Click(int index);
+  void picPresetGrid_KeyPress(int index, int key_ascii);  // 32 Space and 13 Enter apply the preset
   void DrawPresetSamples();
 
   void hsbThickness_Change(ScrollBar* bar);

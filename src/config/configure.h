@@ -204,10 +204,6 @@ class frmConfigure : public QWidget, public ConfigureDialog {
 
   frmMain& main() { return main_; }
 
-  // The printer of a print job; the system's default printer unless a test
-  // hands one of its own.
-  std::function<std::shared_ptr<Printer>()> OpenPrinter;
-
   // -- handlers the frame, layout and load run (and tests call) ----------------
   void Form_Resize();            // the layout of the frame and the page shown
   void tab_MouseDown(int x, int y);
@@ -291,7 +287,6 @@ class frmConfigure : public QWidget, public ConfigureDialog {
   bool CopyPaste(QObject* watched, class QKeyEvent& key);
   void Form_Unload();
   void PageFit(double r);
-  std::shared_ptr<Printer> OpenJobPrinter();
   void PrintCurrentGame();
   void PrintNewGames();
   void ShowPreviewSearchBox();

@@ -48,7 +48,7 @@ bool Usable(double v) { return std::isfinite(v) && v > 0; }
 // laid out on the preview as on the printable area.
 void frmConfigure::DrawNewGamesPreview() {
   Surface& canvas = main_.board().print();
-  DrawPrintBoard(canvas, main_.board().texture(), 0);
+  DrawPrintBoard(canvas, main_.board().texture(), false);
   Surface& preview = picPrintPreview->surface();
   const PageSlots places = LayOutPage(PrintLayout(cmbGamesPerPage->ListIndex()), preview.Width(), preview.Height());
   for (int k = 0; k < places.Count(); ++k)

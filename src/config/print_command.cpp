@@ -66,11 +66,6 @@ QString PrinterProblem(const Printer& printer) {
 
 }  // namespace
 
-std::shared_ptr<Printer> frmConfigure::OpenJobPrinter() {
-  if (OpenPrinter) return OpenPrinter();
-  return OpenDefaultPrinter("Quillmere");
-}
-
 void frmConfigure::cmdPrint_Click() {
   if (Updating != 0) {
     // A run is busy: the button only offers to stop it, and not while the
@@ -92,7 +87,7 @@ void frmConfigure::cmdPrint_Click() {
 void frmConfigure::PrintCurrentGame() {
   const double w = txtPrintWidth->Number(), h = txtPrintHeight->Number();
   if (!(w > 0) || !(h > 0)) return;
-  std::shared_ptr<Printer> printer = OpenJobPrinter();
+  const std::unique_ptr<Printer> printer = OpenPrinter();
   if (!printer || printer->Failed()) {
     MsgBox((printer ? PrinterProblem(*printer) : QString("Unable to print.")).toStdString(), kMbOk, kProgramName,
            this);
@@ -156,7 +151,7 @@ void frmConfigure::PrintNewGames() {
         MsgBox(question, kMbYesNo, kProgramName, this) != kIdYes)
       return;
   }
-  std::shared_ptr<Printer> printer = OpenJobPrinter();
+  const std::unique_ptr<Printer> printer = OpenPrinter();
   if (!printer || printer->Failed()) {
     MsgBox((printer ? PrinterProblem(*printer) : QString("Unable to print.")).toStdString(), kMbOk, kProgramName,
            this);
@@ -182,7 +177,7 @@ void frmConfigure::PrintNewGames() {
     printer->Print(label, false);
   };
   const auto print_slot = [&](const PageSlots& places, int k) {
-    DrawPrintBoard(main_.board().print(), main_.board().texture(), -1);
+    DrawPrintBoard(main_.board().print(), main_.board().texture(), true);
     printer->StretchImage(main_.board().print().Image(), places.Left(k), places.Top(k), places.side, places.side);
   };
   for (int page = 1; page <= pages && !stopped && !printer->Failed(); ++page) {

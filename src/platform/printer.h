@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,5 +123,12 @@ std::unique_ptr<Printer> OpenPdfPrinter(const QString& path, int dots_per_inch =
 
 // The printable area of the default printer, nothing when there is none.
 std::optional<PrintableArea> DefaultPrintableArea();
+
+// Where the print commands take their printer from: the default printer
+// (OpenDefaultPrinter), unless a test has installed a source of its own; an
+// empty source puts the default printer back.
+using PrinterSource = std::function<std::unique_ptr<Printer>()>;
+void SetPrinterSource(PrinterSource source);
+std::unique_ptr<Printer> OpenPrinter();
 
 }  // namespace quill

@@ -21,8 +21,9 @@ class QtPrinter final : public Printer {
  public:
   // Writes the PDF `file`; with a `queue`, hands it to that CUPS printer at
   // the end and removes it. A null printer has failed with `error`.
-  QtPrinter(std::unique_ptr<QPrinter> printer, QString file, QString queue, const std::string& error)
-      : printer_(std::move(printer)), file_(std::move(file)), queue_(std::move(queue)) {
+  QtPrinter(std::unique_ptr<QPrinter> printer, QString file, QString queue, const std::string& error,
+            std::unique_ptr<QTemporaryDir> spool = nullptr)
+      : spool_(std::move(spool)), printer_(std::move(printer)), file_(std::move(file)), queue_(std::move(queue)) {
     if (!printer_) Fail(error);
   }
   ~QtPrinter() override {
@@ -86,10 +87,13 @@ class QtPrinter final : public Printer {
     QFile::remove(file_);
   }
 
+  std::unique_ptr<QTemporaryDir> spool_;  // holds the system job's PDF until it is handed over
   std::unique_ptr<QPrinter> printer_;
   QString file_, queue_;
   QPainter painter_;
 };
+
+PrinterSource printer_source;  // empty: the default printer
 
 std::unique_ptr<QPrinter> PdfPrinter(const QString& path, int dots_per_inch, const QPageLayout& page) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -101,31 +105,31 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path, int dots_per_inch, con
   return printer;
 }
 
-// The job's PDF of the system's printer waits in this folder until it is
-// handed over; one folder serves the whole run of the program.
-QString SpoolFile() {
-  static QTemporaryDir folder;
-  static int next = 0;
-  return folder.isValid() ? folder.filePath(QString("job-%1.pdf").arg(++next)) : QString();
-}
-
 }  // namespace
 
 std::unique_ptr<Printer> OpenDefaultPrinter(const QString& document_name) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return std::make_unique<QtPrinter>(nullptr, QString(), QString(), "No default printer");
-  const QString file = SpoolFile();
-  if (file.isEmpty()) return std::make_unique<QtPrinter>(nullptr, QString(), QString(), "No folder for the print job");
+  auto spool = std::make_unique<QTemporaryDir>();
+  if (!spool->isValid()) return std::make_unique<QtPrinter>(nullptr, QString(), QString(), "No folder for the print job");
+  const QString file = spool->filePath("job.pdf");
   const QPrinter system(info, QPrinter::HighResolution);
   auto printer = PdfPrinter(file, system.resolution(), system.pageLayout());
   printer->setDocName(document_name);
-  return std::make_unique<QtPrinter>(std::move(printer), file, info.printerName(), std::string());
+  return std::make_unique<QtPrinter>(std::move(printer), file, info.printerName(), std::string(), std::move(spool));
 }
 
 std::unique_ptr<Printer> OpenPdfPrinter(const QString& path, int dots_per_inch) {
   const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                            QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
   return std::make_unique<QtPrinter>(PdfPrinter(path, dots_per_inch, letter), path, QString(), std::string());
+}
+
+void SetPrinterSource(PrinterSource source) { printer_source = std::move(source); }
+
+std::unique_ptr<Printer> OpenPrinter() {
+  if (printer_source) return printer_source();
+  return OpenDefaultPrinter();
 }
 
 std::optional<PrintableArea> DefaultPrintableArea() {

@@ -6,7 +6,7 @@
 
 namespace quill {
 
-Board::Board(QWidget* parent) : print_(500, 500, 0xFFFFFF), view_(parent) {
+Board::Board(QWidget* parent) : view_(parent) {
   MakeTextureStrip(texture_);
   Surface& shown = view_.surface();
   shown.SetFontBold(true);

@@ -1,6 +1,6 @@
 // The board of the main window: the hidden picture the board is painted in
-// (picBoardBuild), the visible board (picBoard) and the texture strip
-// (picTexture). The main window owns one, places its view, lays it out and
+// (picBoardBuild), the visible board (picBoard), the texture strip
+// (picTexture) and the hidden print canvas (picPrint). The main window owns one, places its view, lays it out and
 // asks it to draw.
 #pragma once
 
@@ -22,7 +22,7 @@ class Board {
   Surface& build() { return build_; }              // picBoardBuild
   SurfaceWidget& view() { return view_; }           // picBoard
   const Surface& texture() const { return texture_; }  // picTexture
-  Surface& print() { return print_; }               // picPrint, the print renderer's canvas
+  Surface& print() { return print_; }  // picPrint: white, "Arial" 12 regular, 500 x 500 at first
   BoardHost host;
 
   // Sizes both pictures and places the visible one from the last LayoutBoard.
@@ -37,7 +37,7 @@ class Board {
  private:
   Surface build_;
   Surface texture_;
-  Surface print_;
+  Surface print_{500, 500};
   SurfaceWidget view_;
 };
 

@@ -24,10 +24,11 @@ int CellEdge(int index, int size) {
 }
 
 void SetFontSizes() {
-  const double m = std::min(CellWidth, CellHeight);
-  double* sizes[] = {&DigitFontSize, &PairFontSize, &QuadFontSize, &MarkFontSize};
-  const double divisors[] = {1.5, 3, 4, 5};
-  for (int i = 0; i < 4; ++i) *sizes[i] = m / divisors[i] > 0 ? m / divisors[i] : 0.1;
+  const CellGeometry cells = CellsOfSize(CellWidth, CellHeight);
+  DigitFontSize = cells.digit_size;
+  PairFontSize = cells.pair_size;
+  QuadFontSize = cells.quad_size;
+  MarkFontSize = cells.mark_size;
 }
 
 // Twelve buttons across the strip, at least 40 pixels each, up to 6 pixels
@@ -82,5 +83,30 @@ void LayoutBoard(int client_width, int client_height, double toolbar_height) {
 
 int CellLeft(int column) { return CellEdge(column, CellWidth); }
 int CellTop(int row) { return CellEdge(row, CellHeight); }
+
+int CellGeometry::Left(int column) const { return CellEdge(column, width); }
+int CellGeometry::Top(int row) const { return CellEdge(row, height); }
+
+CellGeometry CellsOfSize(int width, int height) {
+  CellGeometry cells;
+  cells.width = width;
+  cells.height = height;
+  const double m = std::min(width, height);
+  double* sizes[] = {&cells.digit_size, &cells.pair_size, &cells.quad_size, &cells.mark_size};
+  const double divisors[] = {1.5, 3, 4, 5};
+  for (int i = 0; i < 4; ++i) *sizes[i] = m / divisors[i] > 0 ? m / divisors[i] : 0.1;
+  return cells;
+}
+
+CellGeometry ScreenCells() {
+  CellGeometry cells;
+  cells.width = CellWidth;
+  cells.height = CellHeight;
+  cells.digit_size = DigitFontSize;
+  cells.pair_size = PairFontSize;
+  cells.quad_size = QuadFontSize;
+  cells.mark_size = MarkFontSize;
+  return cells;
+}
 
 }  // namespace quill

@@ -44,4 +44,21 @@ void LayoutBoard(int client_width, int client_height, double toolbar_height);
 int CellLeft(int column);
 int CellTop(int row);
 
+// The cells of one drawing of the board: their size and the font sizes of
+// their digits, with the line and border thicknesses of the settings. The
+// screen's board uses the last layout's; the print image its own square cells.
+struct CellGeometry {
+  int width = 1, height = 1;
+  double digit_size = 0.1, pair_size = 0.1, quad_size = 0.1, mark_size = 0.1;
+
+  int Left(int column) const;
+  int Top(int row) const;
+};
+
+// Cells of the given size with the font sizes that go with it: the smaller
+// side over 1.5, 3, 4 and 5; a size that is not above 0 becomes 0.1.
+CellGeometry CellsOfSize(int width, int height);
+// The cells of the last LayoutBoard.
+CellGeometry ScreenCells();
+
 }  // namespace quill

@@ -9,209 +9,16 @@
 #include "game/settings.h"
 #include "game/view.h"
 #include "platform/surface.h"
-#include "platform/units.h"
-#include "window/bevel.h"
 #include "window/board_layout.h"
-#include "window/textures.h"
-#include "window/win_animation.h"
 
 namespace quill {
 namespace {
 
 constexpr std::int32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kLightGrey = 0xC0C0C0;
 
-// The point of digit d in a cell, from its top-left pixel. With the fixed
-// layout every digit has its place in a 3 x 3 arrangement; otherwise the place
-// goes by the cell's number of candidates and the digit's rank among them.
-QPoint MarkAnchor(int count, int rank, int digit, bool fixed_layout) {
-  const int w = CellWidth, h = CellHeight;
-  if (fixed_layout || count >= 5) {
-    const int a = (digit - 1) % 3 * 2 + 1, b = (digit - 1) / 3 * 2 + 1;
-    return {w * a / 6, h * b / 6};
-  }
-  switch (count) {
-    case 1: return {w / 2, h / 2};
-    case 2: return rank == 1 ? QPoint(5 * w / 16, 5 * h / 16) : QPoint(11 * w / 16, 11 * h / 16);
-    default: return {rank % 2 ? w / 4 : 3 * w / 4, rank <= 2 ? h / 4 : 3 * h / 4};
-  }
-}
-
 // Rank of digit d among the candidates of a word (1 the lowest).
 int RankOf(CellWord word, int digit) {
   return CandidateCount(word & CellCandidates & (Pow2[digit] - 1)) + 1;
-}
-
-int LowestCandidate(CellWord word) {
-  for (int d = 1; d <= 9; ++d)
-    if (word & Pow2[d]) return d;
-  return 0;
-}
-
-// Cell background while the win animation runs, by phase; -1 leaves the cell as it is.
-std::int32_t WinFill(int c, int r) {
-  switch (WinAnim[0]) {
-    case 0: return RandomPaletteColor();
-    case 1:
-    case 3: return WinAnim[5 - std::max(std::abs(c - 5), std::abs(r - 5))];
-    case 2: return WinAnim[c];
-    case 4: return WinAnim[r];
-    case 5: return (c + r) % 2 == 0 ? WinAnim[1] : WinAnim[2];
-    case 6: return WinAnim[(r + 2) / 3 * ((c + 2) / 3)];
-    default: return -1;
-  }
-}
-
-bool ValidTexture(int texture) { return texture >= 0 && texture < TextureCount; }
-
-// Lays tile `texture` over the cell, tiles starting at the cell's own corner.
-void LayTexture(Surface& build, const Surface& strip, int texture, int x, int y) {
-  if (!ValidTexture(texture)) return;
-  const int w = CellWidth, h = CellHeight;
-  for (int ty = y; ty <= y + h; ty += TextureTile)
-    for (int tx = x; tx <= x + w; tx += TextureTile) {
-      const int bw = std::min({TextureTile, w, x + w - tx});
-      const int bh = std::min({TextureTile, h, y + h - ty});
-      BitBlt(build, tx, ty, bw, bh, strip, 0, TextureTile * texture, RasterOp::SourceAnd);
-    }
-}
-
-void PaintPrimaryLines(Surface& build) {
-  const int p = PrimGridThick, s = SecGridThick, w = CellWidth, h = CellHeight, b = ExtBorderThick;
-  if (p <= 0) return;
-  for (int c0 = 1; c0 <= 7; c0 += 3)
-    for (int r0 = 1; r0 <= 7; r0 += 3) {
-      const int x = CellLeft(c0), y = CellTop(r0), bw = 3 * w + 2 * s, bh = 3 * h + 2 * s;
-      if (Grid3DPrim) {
-        Draw3DGridFrame(build, 0, p / 2, x, bw, y, bh);
-      } else {
-        build.FillBox(x - p, y - p, x + bw + p - 1, y - 1, Colors[5]);
-        build.FillBox(x - p, y - p, x - 1, y + bh + p - 1, Colors[5]);
-      }
-    }
-  const int x1 = b + 4 * p + 6 * s + 9 * w - 1, y1 = b + 4 * p + 6 * s + 9 * h - 1;
-  if (Grid3DPrim) {
-    Draw3DGridFrame(build, 1, p / 2, b + p / 2, 3 * p + 6 * s + 9 * w, b + p / 2, 3 * p + 6 * s + 9 * h);
-  } else {
-    build.FillBox(b + p, y1 - p + 1, x1, y1, Colors[5]);
-    build.FillBox(x1 - p + 1, b + p, x1, y1, Colors[5]);
-  }
-}
-
-void PaintSecondaryLines(Surface& build) {
-  const int s = SecGridThick, w = CellWidth, h = CellHeight;
-  if (s <= 0) return;
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r) {
-      const int x = CellLeft(c), y = CellTop(r);
-      const bool first_c = c % 3 == 1, first_r = r % 3 == 1;
-      if (first_c && !first_r && !Grid3DSec) build.FillBox(x, y - s, x + 3 * w + 2 * s - 1, y - 1, Colors[6]);
-      if (!first_c && Grid3DSec) Draw3DVerticalLine(build, 0, s / 2, x - s, 0, y, h);
-      if (first_r && !first_c && !Grid3DSec) build.FillBox(x - s, y, x - 1, y + 3 * h + 2 * s - 1, Colors[6]);
-      if (!first_r && Grid3DSec) Draw3DHorizontalLine(build, 0, s / 2, x, w, y - s, 0);
-    }
-}
-
-void PaintGridTexture(Surface& build, const Surface& strip) {
-  if (!ValidTexture(GridLineTexture)) return;
-  const int b = ExtBorderThick;
-  for (int ty = 0; ty <= build.Height(); ty += TextureTile)
-    for (int tx = 0; tx <= build.Width(); tx += TextureTile)
-      BitBlt(build, b + tx, b + ty, TextureTile, TextureTile, strip, 0, TextureTile * GridLineTexture,
-             RasterOp::SourceAnd);
-}
-
-// The user colour of a cell, -1 for none; indexes 12..15 (a damaged game
-// file) count as none.
-std::int32_t UserColor(CellWord word) {
-  const int i = (word & CellColorIndex) >> CellColorShift;
-  if (i >= 1 && i <= 9) return HighlightColors[i];
-  if (i == 10) return Colors[8];
-  if (i == 11) return Colors[9];
-  return -1;
-}
-
-void PaintCell(Surface& build, const Surface& strip, const BoardHost& host, int c, int r) {
-  const int x = CellLeft(c), y = CellTop(r), w = CellWidth, h = CellHeight;
-  const CellWord word = Grid[c][r];
-  const bool given = word & CellGiven;
-  if (host.win_animation_running) {
-    const std::int32_t fill = WinFill(c, r);
-    if (fill >= 0) build.FillBox(x, y, x + w - 1, y + h - 1, fill);
-  } else if (word & CellSelected) {
-    build.FillBox(x, y, x + w - 1, y + h - 1, Colors[2]);
-  } else if (word & CellHighlightA) {
-    build.FillBox(x, y, x + w - 1, y + h - 1, Colors[8]);
-  } else if (word & CellHighlightB) {
-    build.FillBox(x, y, x + w - 1, y + h - 1, Colors[9]);
-  } else if (const std::int32_t user = UserColor(word); user >= 0) {
-    build.FillBox(x, y, x + w - 1, y + h - 1, user);
-  } else {
-    build.FillBox(x, y, x + w - 1, y + h - 1, given ? Colors[0] : Colors[1]);
-    LayTexture(build, strip, given ? GivenCellTexture : UnknownCellTexture, x, y);
-  }
-
-  if (word & CellSelected) {
-    if (Cells3DSelected) DrawBevel(build, 0, 2, x + 2, w - 4, y + 2, h - 4);
-  } else if (given ? Cells3DGiven : Cells3DUnknown) {
-    DrawBevel(build, 1, 2, x + 2, w - 4, y + 2, h - 4);
-  }
-
-  if (word & CellAlert) {
-    const int radius = std::max(std::max(w, h) / 2, 1);
-    build.SetPenWidth(2);
-    build.Ellipse(x + w / 2, y + h / 2, radius - 1, Colors[10], static_cast<double>(h) / w);
-    build.SetPenWidth(1);
-  }
-}
-
-// Writes one digit centred on (ax, ay).
-void WriteDigit(Surface& build, int digit, int ax, int ay) {
-  const QString t = QString::number(digit);
-  build.SetCurrentPoint(ax - RoundToInt(build.TextWidth(t)) / 2, ay - RoundToInt(build.TextHeight(t)) / 2);
-  build.Print(t);
-}
-
-void CandidateLines(Surface& build, int n, int x, int y) {
-  if (ViewMask != ViewAllDigits || !PencilmarkLines) return;
-  const int w = CellWidth, h = CellHeight, color = Colors[7];
-  if (n == 2) {
-    build.Line(x, y + h, x + w, y - 1, color);
-  } else if (n <= 4) {
-    build.Line(x, y + h / 2, x + w, y + h / 2, color);
-    build.Line(x + w / 2, y, x + w / 2, y + h, color);
-  } else {
-    build.Line(x, y + h / 3, x + w, y + h / 3, color);
-    build.Line(x, y + 2 * h / 3, x + w, y + 2 * h / 3, color);
-    build.Line(x + w / 3, y, x + w / 3, y + h, color);
-    build.Line(x + 2 * w / 3, y, x + 2 * w / 3, y + h, color);
-  }
-}
-
-void PaintDigits(Surface& build, const BoardHost& host, int c, int r) {
-  const int x = CellLeft(c), y = CellTop(r);
-  const CellWord word = Grid[c][r];
-  const bool given = word & CellGiven;
-  build.SetForeColor(host.win_animation_running ? PaletteColor(0) : Colors[given ? 3 : 4]);
-  const int n = given ? 1 : CountCandidates(c, r);
-  if (n == 0) return;
-  const int lowest = LowestCandidate(word);
-  if (n == 1) {
-    if (lowest == 0 || !(ViewMask & Pow2[lowest])) return;  // a given without a candidate shows nothing
-    const PencilmarkPlace place = PencilmarkPosition(1, 1, lowest);
-    build.SetFontSize(place.font_size);
-    WriteDigit(build, lowest, x + place.x, y + place.y);
-    return;
-  }
-  build.SetFontSize(PencilmarkPosition(n, 1, lowest).font_size);
-  CandidateLines(build, PencilmarkLayout != 0 ? 9 : n, x, y);
-  for (int d = 1, rank = 1; d <= 9; ++d) {
-    if (!(word & Pow2[d])) continue;
-    if (ViewMask & Pow2[d]) {
-      const PencilmarkPlace place = PencilmarkPosition(n, rank, d);
-      WriteDigit(build, d, x + place.x, y + place.y);
-    }
-    ++rank;
-  }
 }
 
 // Strong links of digit d: unit cells (column, row) in scan order, nine a unit.
@@ -227,7 +34,7 @@ void LinkUnit(Surface& build, int digit, const int (&cells)[9][2]) {
   auto anchor = [&](int i) {
     const int c = cells[i][0], r = cells[i][1];
     const CellWord word = Grid[c][r];
-    const QPoint p = MarkAnchor(CandidateCount(word), RankOf(word, digit), digit, PencilmarkLayout != 0);
+    const QPoint p = MarkAnchor(ScreenCells(), CandidateCount(word), RankOf(word, digit), digit, PencilmarkLayout != 0);
     return QPoint(CellLeft(c) + p.x(), CellTop(r) + p.y());
   };
   const QPoint pa = anchor(a), pb = anchor(b);
@@ -262,7 +69,7 @@ ChainMark FindMark(int c, int r, std::int32_t f) {
   const int count = CountCandidates(c, r);
   const bool fixed = PencilmarkLayout != 0;
   if (!fixed && count == 1) return mark;
-  const QPoint p = MarkAnchor(count, RankOf(word, mark.digit), mark.digit, fixed);
+  const QPoint p = MarkAnchor(ScreenCells(), count, RankOf(word, mark.digit), mark.digit, fixed);
   mark.has_point = true;
   mark.point = QPoint(CellLeft(c) + p.x(), CellTop(r) + p.y());
   return mark;
@@ -297,29 +104,22 @@ void BoxedText(Surface& board, const QString& text, int x, int y, bool shadow) {
 }  // namespace
 
 PencilmarkPlace PencilmarkPosition(int count, int rank, int digit) {
-  if (count <= 1) return {CellWidth / 2, CellHeight / 2, DigitFontSize};
-  const bool fixed = PencilmarkLayout != 0;
-  const QPoint p = MarkAnchor(count, rank, digit, fixed);
-  const double size = fixed || count >= 5 ? MarkFontSize : count == 2 ? PairFontSize : QuadFontSize;
-  return {p.x(), p.y(), size};
+  return PencilmarkPosition(ScreenCells(), count, rank, digit);
 }
 
 void PaintBoard(Surface& build, const Surface& texture, const BoardHost& host) {
-  build.SetPenWidth(1);
-  PaintPrimaryLines(build);
-  PaintSecondaryLines(build);
-  PaintGridTexture(build, texture);
-  const int b = ExtBorderThick;
-  DrawBevel(build, 1, b, b, build.Width() - 2 * b, b, build.Height() - 2 * b);
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r) PaintCell(build, texture, host, c, r);
+  const CellGeometry cells = ScreenCells();
+  CellLook look;
+  look.win_animation = host.win_animation_running;
+  PaintGridLines(build, texture, cells);
+  PaintBorder(build, 1);
+  PaintCells(build, texture, cells, look);
   if (!host.win_animation_running) {
     if (StrongLinks == 2 || (StrongLinks == 1 && ViewMask != ViewAllDigits)) DrawStrongLinks(build);
     if (FoundCol[0] > 0) DrawHintChain(build);
   }
   if (host.clock_paused) return;
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r) PaintDigits(build, host, c, r);
+  PaintDigits(build, cells, look);
 }
 
 void DrawStrongLinks(Surface& build) {

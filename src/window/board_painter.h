@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "window/board_drawing.h"
+
 namespace quill {
 
 class Surface;
@@ -28,15 +30,8 @@ struct BoardHost {
   BoardFollower* configure = nullptr;       // asked while ConfigureOpen is set
 };
 
-// Where the text of a digit is centred, from the cell's top-left pixel, and its size.
-struct PencilmarkPlace {
-  int x, y;
-  double font_size;
-};
-
-// The place of a cell's digit: `count` the cell's candidates over all nine
-// digits whatever ViewMask shows, `rank` the digit's rank among them (1 the
-// lowest). A given cell or a cell of one candidate is centred at the digit size.
+// The place of a cell's digit on the screen's board (see the cells' own
+// PencilmarkPosition).
 PencilmarkPlace PencilmarkPosition(int count, int rank, int digit);
 
 // Steps of the drawing before the copy to the visible board: lines, grid-line

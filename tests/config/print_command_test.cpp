@@ -16,6 +16,7 @@
 namespace quill {
 
 using testing::OpenConfigure;
+using testing::PrintLog;
 using testing::RecordingPrinter;
 using testing::StartWithConfigure;
 using testing::TempFolder;
@@ -32,9 +33,9 @@ void LoadPuzzle() {
   }
 }
 
-int PagesOf(const RecordingPrinter& printer) {
+int PagesOf(const PrintLog& log) {
   int pages = 0;
-  for (const auto& op : printer.Operations()) pages = std::max(pages, op.page);
+  for (const auto& op : log.operations) pages = std::max(pages, op.page);
   return pages;
 }
 
@@ -45,16 +46,15 @@ class PrintCommandTest : public QObject {
 
   std::unique_ptr<TempFolder> folder_;
   std::unique_ptr<frmMain> main_;
-  std::shared_ptr<RecordingPrinter> printer_;
+  std::shared_ptr<PrintLog> log_;
+  const PrintLog* printer_ = nullptr;
+  bool refuse_ = false;
   std::vector<std::string> messages_;
   int answer_ = kIdYes;
 
   frmConfigure& PrintPage() {
     main_->mnuPrint_Click();
-    frmConfigure& d = OpenConfigure(*main_);
-    printer_ = std::make_shared<RecordingPrinter>();
-    d.OpenPrinter = [this] { return printer_; };
-    return d;
+    return OpenConfigure(*main_);
   }
 
   // A run of new games: Easy games only, so it is quick.
@@ -70,6 +70,11 @@ class PrintCommandTest : public QObject {
     return d;
   }
 
+  void NewLog() {
+    log_ = std::make_shared<PrintLog>();
+    printer_ = log_.get();
+  }
+
   std::vector<QString> Captions() const {
     std::vector<QString> captions;
     for (const QString& text : printer_->Texts())
@@ -79,6 +84,13 @@ class PrintCommandTest : public QObject {
 
  private slots:
   void init() {
+    NewLog();
+    refuse_ = false;
+    SetPrinterSource([this] {
+      auto printer = std::make_unique<RecordingPrinter>(log_);
+      if (refuse_) printer->RefuseSheets();
+      return printer;
+    });
     messages_.clear();
     answer_ = kIdYes;
     SetDialogResponder([this](const DialogRequest& r) {
@@ -89,6 +101,7 @@ class PrintCommandTest : public QObject {
     main_ = StartWithConfigure(*folder_);
   }
   void cleanup() {
+    SetPrinterSource({});
     Searching = 0;
     main_.reset();
     folder_.reset();
@@ -107,7 +120,7 @@ class PrintCommandTest : public QObject {
     d.chkAspect->SetValue(0);
     d.txtPrintHeight->SetText(height);
     d.cmdPrint->click();
-    QVERIFY(printer_->Operations().empty());
+    QVERIFY(printer_->operations.empty());
     QVERIFY(messages_.empty());
   }
 
@@ -124,22 +137,22 @@ class PrintCommandTest : public QObject {
     d.txtPrintLeft->SetText("1");
     d.txtPrintTop->SetText("0.5");
     d.cmdPrint->click();
-    const auto images = printer_->OfKind(RecordingPrinter::kImage);
+    const auto images = printer_->OfKind(PrintLog::kImage);
     QCOMPARE(images.size(), std::size_t(1));
     QCOMPARE(QRect(images[0].x, images[0].y, images[0].width, images[0].height), QRect(300, 150, 1200, 1200));
     QCOMPARE(images[0].source, main_->board().build().Image().size());
-    const auto texts = printer_->OfKind(RecordingPrinter::kText);
+    const auto texts = printer_->OfKind(PrintLog::kText);
     QCOMPARE(texts.size(), std::size_t(3));
     QCOMPARE(texts[1].text, QString("None"));
     QCOMPARE(texts[1].x, 300.0);
     QCOMPARE(texts[1].y, 1350.0);
     QCOMPARE(texts[2].text, QString("# given cells: 30"));
-    QCOMPARE(texts[2].x + printer_->TextWidth(texts[2].text), 1500.0);
+    QCOMPARE(texts[2].x + RecordingPrinter().TextWidth(texts[2].text), 1500.0);
     QCOMPARE(texts[2].font, QString("Arial"));
     QVERIFY(printer_->Ended());
     // A board narrower than both texts: the rating word alone.
     d.txtPrintWidth->SetText("0.5");
-    printer_ = std::make_shared<RecordingPrinter>();
+    NewLog();
     d.cmdPrint->click();
     QCOMPARE(printer_->Texts(), (std::vector<QString>{" ", "None"}));
   }
@@ -162,7 +175,7 @@ class PrintCommandTest : public QObject {
     QVERIFY(printer_->Ended());
     QCOMPARE(PagesOf(*printer_), sheets);
     int on_last = 0;
-    for (const auto& op : printer_->OfKind(RecordingPrinter::kImage)) on_last += op.page == sheets;
+    for (const auto& op : printer_->OfKind(PrintLog::kImage)) on_last += op.page == sheets;
     QCOMPARE(on_last, solution_boards_on_last);
     const std::vector<QString> captions = Captions();
     const int games = static_cast<int>(captions.size()) / 2;
@@ -177,7 +190,7 @@ class PrintCommandTest : public QObject {
     frmConfigure& d = NewGamesPage(0, "25", true);
     d.cmdPrint->click();
     QCOMPARE(PagesOf(*printer_), 27);
-    const auto images = printer_->OfKind(RecordingPrinter::kImage);
+    const auto images = printer_->OfKind(PrintLog::kImage);
     QCOMPARE(images.back().page, 27);
     QCOMPARE(images[images.size() - 2].page, 26);
   }
@@ -232,13 +245,13 @@ class PrintCommandTest : public QObject {
     ChosenLevels = 0;
     d.cmdPrint->click();
     QCOMPARE(messages_.size(), std::size_t(1));
-    QVERIFY(printer_->Operations().empty());
+    QVERIFY(printer_->operations.empty());
     QCOMPARE(d.Updating, 0);
   }
 
   void aFailingPrinterIsReported() {
     frmConfigure& d = NewGamesPage(0, "1", false);
-    printer_->RefuseSheets();
+    refuse_ = true;
     d.cmdPrint->click();
     QCOMPARE(messages_.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(messages_[0]).startsWith("Unable to print."));

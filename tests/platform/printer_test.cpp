@@ -140,6 +140,23 @@ class PrinterTest : public QObject {
     QCOMPARE(printer->Pages(), 0);
   }
 
+  void testsCanInstallTheirPrinter() {
+    {
+      testing::RecordPrinting recording;
+      auto printer = OpenPrinter();
+      printer->Print("Easy", false);
+      printer->NewPage();
+      printer->Print("Hard", false);
+      printer->EndDoc();
+      printer.reset();  // the log outlives the printer
+      QCOMPARE(recording.Log().jobs, 1);
+      QCOMPARE(recording.Log().Texts(), (std::vector<QString>{"Easy", "Hard"}));
+      QCOMPARE(recording.Log().Pages(), 2);
+      QVERIFY(recording.Log().Ended());
+    }
+    if (QPrinterInfo::defaultPrinter().isNull()) QVERIFY(OpenPrinter()->Failed());  // the default again
+  }
+
   void pdfPagesReadBack() {
     if (!testing::HavePdfTools()) QSKIP("pdfinfo and pdftoppm are not installed");
     testing::TempFolder folder;

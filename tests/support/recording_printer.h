@@ -1,18 +1,19 @@
 // A printer for the tests: records each operation that reaches the page, in
-// order, with the page it falls on. Text is measured in a real font at the
-// printer's resolution, so widths behave as on paper.
+// order, with the page it falls on, into a log that outlives the printer (the
+// print commands drop their printer at the end of the job). Text is measured
+// in a real font at the printer's resolution, so widths behave as on paper.
 #pragma once
 
 #include <QImage>
 #include <QString>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "platform/printer.h"
 
 namespace quill::testing {
 
-class RecordingPrinter : public Printer {
+class PrintLog {
  public:
   enum Kind { kText, kImage, kEnd, kKill };
   struct Operation {
@@ -26,12 +27,40 @@ class RecordingPrinter : public Printer {
     QImage image;             // the stretched image itself
   };
 
+  std::vector<Operation> operations;
+  int jobs = 0;  // printers opened on the log
+
+  std::vector<Operation> OfKind(Kind kind) const {
+    std::vector<Operation> found;
+    for (const Operation& op : operations)
+      if (op.kind == kind) found.push_back(op);
+    return found;
+  }
+  std::vector<QString> Texts() const {
+    std::vector<QString> texts;
+    for (const Operation& op : OfKind(kText)) texts.push_back(op.text);
+    return texts;
+  }
+  // The last page an operation fell on: the sheets printed.
+  int Pages() const { return operations.empty() ? 0 : operations.back().page; }
+  bool Ended() const { return !OfKind(kEnd).empty(); }
+  bool Killed() const { return !OfKind(kKill).empty(); }
+};
+
+class RecordingPrinter : public Printer {
+ public:
+  using Kind = PrintLog::Kind;
+  static constexpr Kind kText = PrintLog::kText, kImage = PrintLog::kImage, kEnd = PrintLog::kEnd,
+                        kKill = PrintLog::kKill;
+
   // An 8 x 10.5 inch printable area at 300 pixels an inch: 2400 x 3150.
-  explicit RecordingPrinter(double width_inches = 8, double height_inches = 10.5, int dots_per_inch = 300)
-      : area_{width_inches, height_inches}, device_(1, 1, QImage::Format_RGB32) {
+  explicit RecordingPrinter(std::shared_ptr<PrintLog> log = std::make_shared<PrintLog>(),
+                            double width_inches = 8, double height_inches = 10.5, int dots_per_inch = 300)
+      : log_(std::move(log)), area_{width_inches, height_inches}, device_(1, 1, QImage::Format_RGB32) {
     const int dots_per_meter = static_cast<int>(dots_per_inch / 0.0254 + 0.5);
     device_.setDotsPerMeterX(dots_per_meter);
     device_.setDotsPerMeterY(dots_per_meter);
+    ++log_->jobs;
   }
 
   PrintableArea AreaInches() const override { return area_; }
@@ -41,20 +70,10 @@ class RecordingPrinter : public Printer {
   // Makes the printer refuse its next sheet, as a printer out of order does.
   void RefuseSheets() { refuse_ = true; }
 
-  const std::vector<Operation>& Operations() const { return ops_; }
-  std::vector<Operation> OfKind(Kind kind) const {
-    std::vector<Operation> found;
-    for (const Operation& op : ops_)
-      if (op.kind == kind) found.push_back(op);
-    return found;
-  }
-  std::vector<QString> Texts() const {
-    std::vector<QString> texts;
-    for (const Operation& op : OfKind(kText)) texts.push_back(op.text);
-    return texts;
-  }
-  bool Ended() const { return !OfKind(kEnd).empty(); }
-  bool Killed() const { return !OfKind(kKill).empty(); }
+  const PrintLog& Log() const { return *log_; }
+  std::vector<PrintLog::Operation> OfKind(Kind kind) const { return log_->OfKind(kind); }
+  bool Ended() const { return log_->Ended(); }
+  bool Killed() const { return log_->Killed(); }
 
  protected:
   const QPaintDevice* Device() const override { return &device_; }
@@ -64,42 +83,59 @@ class RecordingPrinter : public Printer {
     return true;
   }
   void DrawText(double left, double top, const QString& text) override {
-    Operation op = At(kText);
+    PrintLog::Operation op = At(kText);
     op.x = left;
     op.y = top;
     op.text = text;
     op.font = Font().family();
-    ops_.push_back(op);
+    log_->operations.push_back(op);
   }
   void DrawImage(const QImage& image, int x, int y, int width, int height) override {
-    Operation op = At(kImage);
+    PrintLog::Operation op = At(kImage);
     op.x = x;
     op.y = y;
     op.width = width;
     op.height = height;
     op.source = image.size();
     op.image = image;
-    ops_.push_back(op);
+    log_->operations.push_back(op);
   }
   bool FinishJob(bool) override {
-    ops_.push_back(At(kEnd));
+    log_->operations.push_back(At(kEnd));
     return true;
   }
-  void CancelJob(bool) override { ops_.push_back(At(kKill)); }
+  void CancelJob(bool) override { log_->operations.push_back(At(kKill)); }
 
  private:
-  Operation At(Kind kind) const {
-    Operation op;
+  PrintLog::Operation At(Kind kind) const {
+    PrintLog::Operation op;
     op.kind = kind;
     op.page = sheet_;
     return op;
   }
 
+  std::shared_ptr<PrintLog> log_;
   PrintableArea area_;
   QImage device_;
-  std::vector<Operation> ops_;
   int sheet_ = 0;
   bool refuse_ = false;
+};
+
+// Makes every printer the program opens (OpenPrinter) a recording printer
+// that records into the log returned, until the guard goes.
+class RecordPrinting {
+ public:
+  RecordPrinting() {
+    SetPrinterSource([log = log_] { return std::make_unique<RecordingPrinter>(log); });
+  }
+  ~RecordPrinting() { SetPrinterSource({}); }
+  RecordPrinting(const RecordPrinting&) = delete;
+  RecordPrinting& operator=(const RecordPrinting&) = delete;
+
+  const PrintLog& Log() const { return *log_; }
+
+ private:
+  std::shared_ptr<PrintLog> log_ = std::make_shared<PrintLog>();
 };
 
 }  // namespace quill::testing

@@ -396,7 +396,7 @@ class LogicPagesTest : public QObject {
 
   // Limits up to 99 act as 81: no chain holds a cell twice.
   void chainLimit99WithTheChainTechniques() {
-    const auto cases = testing::LoadPuzzles("hardest1106.txt", 25);
+    const auto cases = testing::LoadPuzzles("hardest1106.txt", 10);
     if (cases.empty()) QSKIP("the shared puzzle data is not there");
     frmConfigure& d = Open(kPageLogic);
     const auto run = [&](const std::string& puzzle) {

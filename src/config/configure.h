@@ -214,6 +214,8 @@ class frmConfigure : public QWidget, public ConfigureDialog {
   void chkDifficulty_Click(int index);
   void txtNumGivens_Change(bool maximum);
   void optRevealPattern_Click(int index);
+  void chkFillPMs_Click();
+  void chkApplySolveLogic_Click();
 
   void cmbSound_Click(ComboBox* box);
   void chkDisableAllSound_Click();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "config/configure.h"
+#include "config/configure_page_helpers.h"
 #include "config/print_layout.h"
 #include "config/print_renderer.h"
 #include "engine/util.h"
@@ -30,14 +31,6 @@ TextBox* NumberBox(const QString& text, QWidget* parent, int left, int top, int 
   auto* box = new TextBox(text, parent, max_length);
   Place(*box, left, top, 49, 22);
   return box;
-}
-
-// Numeric boxes select their whole text on focus and take only what their number allows.
-void MakeNumeric(TextBox& box, int decimals, bool allow_negative) {
-  box.GotFocus = [&box] { box.selectAll(); };
-  box.KeyPress = [&box, decimals, allow_negative](char16_t& key) {
-    FilterNumericKey(box, key, decimals, allow_negative);
-  };
 }
 
 bool Usable(double v) { return std::isfinite(v) && v > 0; }
@@ -125,8 +118,8 @@ void frmConfigure::BuildPrintPage() {
   cmdPrint = new CommandButton("Print", page);
   cmdPrint->resize(81, 25);
 
-  for (TextBox* box : {txtPrintWidth, txtPrintHeight, txtPrintLeft, txtPrintTop}) MakeNumeric(*box, 3, true);
-  MakeNumeric(*txtNumPages, 0, false);
+  for (TextBox* box : {txtPrintWidth, txtPrintHeight, txtPrintLeft, txtPrintTop}) MakeNumericBox(*box, 3, true);
+  MakeNumericBox(*txtNumPages, 0, false);
   chkAspect->Click = [this] { chkAspect_Click(); };
   chkFullPage->Click = [this] { chkFullPage_Click(); };
   chkPrintCenter->Click = [this] { chkPrintCenter_Click(); };

@@ -10,6 +10,7 @@
 
 #include "config/board_style.h"
 #include "config/configure.h"
+#include "config_fixture.h"
 #include "engine/grid.h"
 #include "engine/solver.h"
 #include "game/settings.h"
@@ -64,12 +65,7 @@ class BoardStylePagesTest : public QObject {
  private slots:
   void initTestCase() {
     folder_ = std::make_unique<testing::TempFolder>();
-    StartOptions options;
-    options.program_folder = folder_->Path();
-    options.show_about_box = false;
-    options.make_configure = CreateConfigureDialog;
-    w_ = std::make_unique<frmMain>(options);
-    w_->ShowAtStart();
+    w_ = testing::StartWithConfigure(*folder_);
     w_->mnuConfigure_Click();
     d_ = dynamic_cast<frmConfigure*>(w_->ConfigureWindow());
     QVERIFY(d_);

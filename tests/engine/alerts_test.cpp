@@ -11,20 +11,6 @@ namespace {
 
 using namespace testing;  // NOLINT: the case helpers
 
-// Open cells keep only the digits no given among their peers holds, so no
-// candidate conflicts with a given.
-void ClearGivenDigitsFromPeers() {
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r) {
-      if (!(Grid[c][r] & CellGiven)) continue;
-      const CellWord digit = Grid[c][r] & CellCandidates;
-      for (int c2 = 1; c2 <= 9; ++c2)
-        for (int r2 = 1; r2 <= 9; ++r2) {
-          if (SeeEachOther(c, r, c2, r2) && !(Grid[c2][r2] & CellGiven)) Grid[c2][r2] &= ~digit;
-        }
-    }
-}
-
 class AlertsTest : public ::testing::Test {
  protected:
   void SetUp() override {

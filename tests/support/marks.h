@@ -67,6 +67,19 @@ inline bool SeeEachOther(int c1, int r1, int c2, int r2) {
   return c1 == c2 || r1 == r2 || (BoxStart[c1] == BoxStart[c2] && BoxStart[r1] == BoxStart[r2]);
 }
 
+// Open cells keep only the digits no given among their peers holds, so no
+// candidate conflicts with a given.
+inline void ClearGivenDigitsFromPeers() {
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) {
+      if (!(Grid[c][r] & CellGiven)) continue;
+      const CellWord digit = Grid[c][r] & CellCandidates;
+      for (int c2 = 1; c2 <= 9; ++c2)
+        for (int r2 = 1; r2 <= 9; ++r2)
+          if (SeeEachOther(c, r, c2, r2) && !(Grid[c2][r2] & CellGiven)) Grid[c2][r2] &= ~digit;
+    }
+}
+
 // Cell by cell, by (column, row): a cell holds exactly the candidates of
 // `digits` ("29"), a given digit or a placed (non-given) one.
 inline void Put(int column, int row, std::string_view digits, bool given = false) {

@@ -19,7 +19,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
+#include <QDateTime>
+#include <QHash>
 #include <QStandardPaths>
 #include <QString>
 #include <QTest>
@@ -186,16 +187,20 @@ class CupsServer {
     return files;
   }
 
+  // A file counts as seen with the time it was last written: cups-pdf names
+  // its files after the job, so a new job may write over an old file's name.
   void NoteExistingPdfs() {
-    for (const QString& f : Pdfs()) seen_.insert(f);
+    for (const QString& f : Pdfs()) seen_.insert(f, QFileInfo(f).lastModified());
   }
 
   QString NewPdf() {
-    for (const QString& f : Pdfs())
-      if (!seen_.contains(f)) {
-        seen_.insert(f);
+    for (const QString& f : Pdfs()) {
+      const QDateTime written = QFileInfo(f).lastModified();
+      if (!seen_.contains(f) || seen_.value(f) != written) {
+        seen_.insert(f, written);
         return f;
       }
+    }
     return {};
   }
 
@@ -204,7 +209,7 @@ class CupsServer {
   QByteArray old_server_;
   bool had_server_ = false;
   QProcess cupsd_;
-  QSet<QString> seen_;
+  QHash<QString, QDateTime> seen_;
   int taken_ = 0;
 };
 

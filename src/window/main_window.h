@@ -244,7 +244,6 @@ class frmMain : public QMainWindow, public EngineUi {
   QTimer solve_timer_;
   QTimer win_timer_;
   QElapsedTimer monotonic_;
-  QRect wanted_outer_;  // the place and outer size the start-up gives the window
   double phase_start_ = 0;  // seconds of the monotonic clock; 0 = not yet taken
   int win_ticks_ = 0;
   double margin_font_points_ = 12;  // the size the last labels were drawn in

@@ -388,7 +388,7 @@ class FileDialogTest : public QObject {
     {
       OpenDialog open(kOpenGameTask, 0);
       QCOMPARE(open.dialog.frameGeometry().topLeft(), QPoint(100, 80));
-      QCOMPARE(open.dialog.frameGeometry().size(), QSize(600, 400));
+      QCOMPARE(open.dialog.size(), QSize(600, 400));  // the inside, known before a frame is
       QCOMPARE(open.dialog.dirDirectory().Path(), folder.path + "/x.d");
       QCOMPARE(open.dialog.txtFileName().text(), QString("last"));
       open.dialog.move(30, 40);

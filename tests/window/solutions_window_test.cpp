@@ -190,12 +190,13 @@ class SolutionsWindowTest : public QObject {
     connect(window, &frmSolutions::closed, [&] { closed = true; });
     window->show();
     QCOMPARE(SolutionsOpen, -1);
-    QCOMPARE(window->frameGeometry(), QRect(100, 50, 400, 500));
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(100, 50));
+    QCOMPARE(window->size(), QSize(400, 500));  // the inside, known before a frame is
     // The text box follows the inside size: 35 less wide, 100 less high.
     window->resize(300, 400);
     QCOMPARE(window->txtSolutions().size(), QSize(265, 300));
-    QCOMPARE(SolutionsWidth, PixelsToTwips(window->frameGeometry().width()));
-    QCOMPARE(SolutionsHeight, PixelsToTwips(window->frameGeometry().height()));
+    QCOMPARE(SolutionsWidth, PixelsToTwips(300));
+    QCOMPARE(SolutionsHeight, PixelsToTwips(400));
     window->setMinimumSize(1, 1);
     window->resize(30, 90);
     QCOMPARE(window->txtSolutions().size(), QSize(265, 300));

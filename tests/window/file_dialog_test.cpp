@@ -404,6 +404,16 @@ class FileDialogTest : public QObject {
     QCOMPARE(FileDialogFolder, (folder.path + "/x.d/").toStdString());
   }
 
+  void sizeBelowItsLayoutOpensAtTheDesignSize() {
+    Folder folder;
+    FileDialogWidth = 290 * 15;
+    FileDialogHeight = 400 * 15;
+    OpenDialog open(kOpenGameTask, 0);
+    QCOMPARE(open.dialog.size(), QSize(7335 / 15, 400));
+    open.dialog.reject();
+    QCOMPARE(FileDialogWidth, 7335 / 15 * 15);
+  }
+
   void vanishedFolderOpensTheProgramFolder() {
     Folder folder;
     FileDialogFolder = (folder.path + "/gone/").toStdString();

@@ -42,6 +42,7 @@
 #include "window/bevel.h"
 #include "window/board_layout.h"
 #include "window/clock.h"
+#include "window/menu_guard.h"
 #include "window/solutions_window.h"
 #include "window/statistics_window.h"
 #include <QLabel>
@@ -124,6 +125,8 @@ frmMain::frmMain(StartOptions options) : options_(std::move(options)), board_(nu
   BuildMenus();
   ConnectCommands();
   ConnectPlay();
+  // While a search runs no menu command may run at all, nested in the solver.
+  (new MenuGuard(this, [] { return Searching != 0; }, [this] { BusyGuard(); }))->Watch(*this);
   InstallEngineUi(this);
   Form_Load();
 }
@@ -171,7 +174,6 @@ void frmMain::GuardMenu(QMenu* menu) {
 
 void frmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
-  bar->installEventFilter(this);
 
   QMenu* game = AddMenu(bar, nullptr, "mnuGame", "&Game");
   QMenu* fresh = AddMenu(nullptr, game, "mnuNew", "&New");
@@ -260,7 +262,6 @@ void frmMain::BuildMenus() {
 
   // The Time menu stands at the right end of the menu bar.
   time_bar_ = new QMenuBar(bar);
-  time_bar_->installEventFilter(this);
   QMenu* time = AddMenu(time_bar_, nullptr, "mnuTime", "&Time");
   bar->setCornerWidget(time_bar_, Qt::TopRightCorner);
   QAction* pause = AddItem(time, "mnuPauseTime", "&Pause");
@@ -558,12 +559,6 @@ void frmMain::QueryStopSearch() {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (PlayEvent(watched, event)) return true;
-  // While a search runs, a click on the menu bar only offers the stop prompt.
-  if ((watched == menuBar() || watched == time_bar_) && event->type() == QEvent::MouseButtonPress &&
-      Searching != 0) {
-    BusyGuard();
-    return true;
-  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -91,6 +91,10 @@ class frmMain : public QMainWindow, public EngineUi {
   void ProcessToolbar(int index);
   void picBoard_KeyDown(int& key_code, int shift);
   void picBoard_KeyUp(int key_code, int shift);
+  // The Shift/Ctrl state of the toolbar follows the keys held now: a box
+  // that a Ctrl command opened took the release of the key that set it.
+  // Run when the board or the window gets the focus again.
+  void FollowHeldKeys();
   void picBoard_MouseDown(int button, int shift, double x, double y);
   void picBoard_MouseMove(int button, int shift, double x, double y);
   void picBoard_DblClick();
@@ -220,6 +224,7 @@ class frmMain : public QMainWindow, public EngineUi {
   void CloseMouseChange(bool changed);
   void ShowHistoryStep(bool older);
   void FocusBoard();
+  void HoldToolKey(int key_code);
   void MoveCursor(int key_code, int shift);
   void ChangeCandidates(bool insert, int shift);
   void MakeGiven();
@@ -255,6 +260,7 @@ class frmMain : public QMainWindow, public EngineUi {
   // of Edit and Highlight (the tags of cmdTool 12 and 13).
   int tool_mode_ = 0;
   int tool_shift_stat_ = 0;
+  int held_tool_key_ = 0;  // 16 Shift or 17 Ctrl while its key-down set the shift state, else 0
   int select_tag_ = 10;
   int edit_tag_ = 0;
   float LastMouseX = 0, LastMouseY = 0;  // the last press on the board

@@ -93,6 +93,10 @@ class WindowPlacesX11Test : public QObject {
 
 }  // namespace quill
 
+// The xcb platform's D-Bus library keeps a buffer for the life of the
+// process, which the leak checker of the sanitizer build would report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main(int argc, char** argv) {
   quill::testing::XSession x;
   if (!x.Failure().empty()) {

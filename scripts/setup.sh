@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libcups2-dev cups printer-driver-cups-pdf poppler-utils
+  xvfb openbox
 )
 
 missing=()

@@ -280,11 +280,7 @@ void frmConfigure::CloseForm() {
   PrintHeight = txtPrintHeight->Number();
   PrintLeft = txtPrintLeft->Number();
   PrintTop = txtPrintTop->Number();
-  if (!isMinimized()) {
-    const QRect outer = frameGeometry();
-    ConfigureLeft = PixelsToTwips(outer.left());
-    ConfigureTop = PixelsToTwips(outer.top());
-  }
+  if (!isMinimized()) StoreFormPlace(*this, ConfigureLeft, ConfigureTop);
 }
 
 void frmConfigure::Form_Unload() {

@@ -42,9 +42,11 @@ void frmConfigure::Form_Resize() {
   picTabContainer->resize(cw, h);
   vsbTabContainer->setGeometry(cw - 17, 0, 17, h);
   if (ConfigTab >= 0 && ConfigTab <= 7) LayoutPage(ConfigTab, cw, h);
+  // The size is kept as the places of every window are: the inside, which
+  // comes back the same whatever frame the window manager gives.
   if (!isMinimized()) {
-    ConfigureHeight = PixelsToTwips(outer.height());
-    ConfigureWidth = PixelsToTwips(outer.width());
+    ConfigureHeight = PixelsToTwips(client.height());
+    ConfigureWidth = PixelsToTwips(client.width());
   }
   Updating = was_updating;
   update();

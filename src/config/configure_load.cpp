@@ -15,6 +15,7 @@
 #include "game/last_error.h"
 #include "game/settings.h"
 #include "platform/sound.h"
+#include "platform/units.h"
 #include "window/window_helpers.h"
 
 namespace quill {
@@ -68,7 +69,9 @@ QString LevelLabel(int t) {
 void frmConfigure::Form_Load() {
   ConfigureOpen = -1;
   Loading = -1;
-  PlaceFormOnScreen(*this, ConfigureLeft, ConfigureTop, ConfigureWidth, ConfigureHeight);
+  // Smaller than the tab strip's four tabs and a 140-pixel page is of no use.
+  PlaceFormOnScreen(*this, ConfigureLeft, ConfigureTop, ConfigureWidth, ConfigureHeight,
+                    QSize(PixelsToTwips(200), PixelsToTwips(226)));
   TabCaptions = {"New Games", "Sound", "Print", "Logic", "Preset Grids", "Grid", "Colors", "Coordinates"};
   ShowTab();
 

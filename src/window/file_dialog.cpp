@@ -28,6 +28,8 @@ namespace quill {
 namespace {
 
 constexpr int kDesignWidthTwips = 7335, kDesignHeightTwips = 3825;
+// Below this inside size the lists and buttons no longer follow the window.
+const QSize kSmallestTwips(PixelsToTwips(291), PixelsToTwips(191));
 constexpr std::int32_t kGrey = 0xC0C0C0;
 constexpr const char* kOkPlace = "Form File Command OK";
 constexpr const char* kDrivePlace = "Form File Drive Change";
@@ -225,8 +227,7 @@ QString frmFile::DriveOf(const QString& path) const {
 }
 
 void frmFile::Form_Load() {
-  winId();  // the platform window first, so the frame is known to the placement
-  PlaceFormOnScreen(*this, FileDialogLeft, FileDialogTop, FileDialogWidth, FileDialogHeight);
+  PlaceFormOnScreen(*this, FileDialogLeft, FileDialogTop, FileDialogWidth, FileDialogHeight, kSmallestTwips);
   ListDrives();
   // A remembered folder that is gone opens the program folder, else the current one.
   QString folder = WithoutSlash(Q(FileDialogFolder));
@@ -367,11 +368,7 @@ void frmFile::DeleteSelectedFile() {
 }
 
 void frmFile::done(int result) {
-  const QRect frame = frameGeometry();
-  FileDialogLeft = PixelsToTwips(frame.left());
-  FileDialogTop = PixelsToTwips(frame.top());
-  FileDialogWidth = PixelsToTwips(frame.width());
-  FileDialogHeight = PixelsToTwips(frame.height());
+  StoreFormPlace(*this, FileDialogLeft, FileDialogTop, &FileDialogWidth, &FileDialogHeight);
   FileDialogName = txtFileName_->text().toStdString();
   FileDialogFolder = WithSlash(dirDirectory_->Path()).toStdString();
   QDialog::done(result);

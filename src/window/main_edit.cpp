@@ -9,6 +9,7 @@
 
 #include "engine/alerts.h"
 #include "engine/grid.h"
+#include "engine/solver.h"
 #include "game/cell_editing.h"
 #include "game/game_state.h"
 #include "game/orientation.h"
@@ -30,20 +31,35 @@ int ButtonSum(Qt::MouseButtons buttons) {
          (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
-// The symbols over the top-row digits 0..9, which Shift with a digit gives.
+// The symbols over the top-row digits 0..9 on a US keyboard, which Shift
+// with a digit gives there.
 constexpr int kShifted[10] = {Qt::Key_ParenRight, Qt::Key_Exclam,     Qt::Key_At,        Qt::Key_NumberSign,
                               Qt::Key_Dollar,     Qt::Key_Percent,    Qt::Key_AsciiCircum, Qt::Key_Ampersand,
                               Qt::Key_Asterisk,   Qt::Key_ParenLeft};
 
+// The digit of a top-row key by its place, whatever character the layout
+// and Shift make of it (a French keyboard types "&" on 1, a German one ")"
+// with Shift on 9): the key codes of X and of the other Linux platforms,
+// 10..18 for 1..9 and 19 for 0. -1 for every other key.
+int TopRowDigit(const QKeyEvent& event) {
+  const quint32 scan = event.nativeScanCode();
+  if (scan < 10 || scan > 19 || (event.modifiers() & Qt::KeypadModifier)) return -1;
+  return scan == 19 ? 0 : static_cast<int>(scan) - 9;
+}
+
 // The key code the board's handler knows for a Qt key; 0 for keys it does
-// not know. Shift with a top-row digit arrives as the symbol above it.
+// not know.
 int KeyCodeOf(const QKeyEvent& event) {
   const int key = event.key();
   const bool keypad = event.modifiers() & Qt::KeypadModifier;
+  if (const int digit = TopRowDigit(event); digit >= 0) return 48 + digit;
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? 96 + key - Qt::Key_0 : key;
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
-  for (int d = 0; d <= 9; ++d)
-    if (key == kShifted[d]) return 48 + d;
+  // A key event without a key code (made by a program) can only be read by
+  // its character: Shift with a digit as on a US keyboard.
+  if (event.nativeScanCode() == 0)
+    for (int d = 0; d <= 9; ++d)
+      if (key == kShifted[d]) return 48 + d;
   switch (key) {
     case Qt::Key_Minus: return keypad ? 109 : 189;
     case Qt::Key_Escape: return 27;
@@ -132,6 +148,10 @@ void frmMain::ConnectPlay() {
 
 bool frmMain::PlayEvent(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if ((type == QEvent::FocusIn && watched == &board_.view()) || (type == QEvent::WindowActivate && watched == this)) {
+    FollowHeldKeys();
+    return false;
+  }
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     if (watched != &board_.view() && watched != this) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -163,8 +183,9 @@ bool frmMain::PlayEvent(QObject* watched, QEvent* event) {
       cmdTool_MouseMove(i, static_cast<int>(mouse.position().x()));
       return false;
     }
-    // A press acts at once, not on release.
-    if (BusyGuard()) ProcessToolbar(i);
+    // A press acts at once, not on release; during a search it does nothing,
+    // not even the stop prompt.
+    if (Searching == 0 && BusyGuard()) ProcessToolbar(i);
     return true;
   }
   if ((watched == toolbar_ || watched == client_ || watched == this) && type == QEvent::MouseButtonPress) {

@@ -1,6 +1,7 @@
 // The board's key handler: digits, the cursor, Insert and Delete, make given,
 // hide, and the letters that stand for menu commands.
 #include <QAction>
+#include <QGuiApplication>
 
 #include "engine/alerts.h"
 #include "engine/grid.h"
@@ -95,21 +96,33 @@ void frmMain::picBoard_KeyDown(int& key_code, int shift) {
       else if (shift == kCtrlOnly) mnuUndo_Click();
       break;
     case 16:
-    case 17:
-      // Held Shift and Ctrl turn the toolbar to remove and add.
-      if (tool_mode_ != kModeHighlight) {
-        tool_shift_stat_ = key == 16 ? 2 : 3;
-        ProcessToolbar(11);
-      }
-      break;
+    case 17: HoldToolKey(key); break;
     default: break;
+  }
+}
+
+void frmMain::HoldToolKey(int key_code) {
+  // Held Shift and Ctrl turn the toolbar to remove and add.
+  held_tool_key_ = key_code;
+  if (tool_mode_ != kModeHighlight) {
+    tool_shift_stat_ = key_code == 16 ? 2 : 3;
+    ProcessToolbar(11);
   }
 }
 
 void frmMain::picBoard_KeyUp(int key_code, int) {
   if (key_code != 16 && key_code != 17) return;
+  held_tool_key_ = 0;
   tool_shift_stat_ = 1;
   if (tool_mode_ != kModeHighlight) ProcessToolbar(11);
+}
+
+void frmMain::FollowHeldKeys() {
+  if (held_tool_key_ == 0) return;
+  const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+  const Qt::KeyboardModifier key = held_tool_key_ == 16 ? Qt::ShiftModifier : Qt::ControlModifier;
+  // Released while a box had the keys: as if the release had reached the board.
+  if (!(held & key)) picBoard_KeyUp(held_tool_key_, 0);
 }
 
 void frmMain::MoveCursor(int key_code, int shift) {

@@ -40,6 +40,7 @@
 #include "window/bevel.h"
 #include "window/board_layout.h"
 #include "window/clock.h"
+#include "window/menu_guard.h"
 #include "window/solutions_window.h"
 #include "window/statistics_window.h"
 #include <QLabel>
@@ -54,6 +55,9 @@ double PrintableHeight = 0;
 namespace {
 
 constexpr int kDesignWidthTwips = 9855, kDesignHeightTwips = 10410;
+// The least inside size that keeps the menus, the toolbar and a board of
+// readable cells; a remembered size below it takes the design size.
+constexpr int kSmallestTwips = 3600;
 constexpr const char* kPlace = "Form Main Form_load";
 
 // Runs one start-up step under the error trap: a failure is recorded and the
@@ -119,6 +123,8 @@ frmMain::frmMain(StartOptions options) : options_(std::move(options)), board_(nu
   BuildMenus();
   ConnectCommands();
   ConnectPlay();
+  // While a search runs no menu command may run at all, nested in the solver.
+  (new MenuGuard(this, [] { return Searching != 0; }, [this] { BusyGuard(); }))->Watch(*this);
   InstallEngineUi(this);
   Form_Load();
 }
@@ -170,7 +176,6 @@ void frmMain::GuardMenu(QMenu* menu) {
 
 void frmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
-  bar->installEventFilter(this);
 
   QMenu* game = AddMenu(bar, nullptr, "mnuGame", "&Game");
   QMenu* fresh = AddMenu(nullptr, game, "mnuNew", "&New");
@@ -259,7 +264,6 @@ void frmMain::BuildMenus() {
 
   // The Time menu stands at the right end of the menu bar.
   time_bar_ = new QMenuBar(bar);
-  time_bar_->installEventFilter(this);
   QMenu* time = AddMenu(time_bar_, nullptr, "mnuTime", "&Time");
   bar->setCornerWidget(time_bar_, Qt::TopRightCorner);
   QAction* pause = AddItem(time, "mnuPauseTime", "&Pause");
@@ -372,7 +376,6 @@ void frmMain::Form_Load() {
 
 void frmMain::ShowAtStart() {
   show();
-  if (!isMaximized()) PlaceOuter(wanted_outer_);
   DoEventsNow();
   if (!options_.show_about_box) return;
   mnuAbout_Click();
@@ -386,10 +389,9 @@ void frmMain::PlaceAtDesign() {
 }
 
 void frmMain::PlaceOuter(QRect outer) {
-  // The frame is known only once the window is shown: ShowAtStart places it again.
-  wanted_outer_ = outer;
-  const QSize frame = frameGeometry().size() - size();
-  resize(outer.size() - frame);
+  // The place is the frame's corner, which the window manager keeps when the
+  // window is first shown; the size is the inside, known before there is a frame.
+  resize(outer.size());
   move(outer.topLeft());
 }
 
@@ -401,11 +403,7 @@ int frmMain::WindowState() const {
 
 void frmMain::StoreNormalRect() {
   if (WindowState() != 0) return;
-  const QRect frame = frameGeometry();
-  MainLeft = PixelsToTwips(frame.left());
-  MainTop = PixelsToTwips(frame.top());
-  MainWidth = PixelsToTwips(frame.width());
-  MainHeight = PixelsToTwips(frame.height());
+  StoreFormPlace(*this, MainLeft, MainTop, &MainWidth, &MainHeight);
 }
 
 void frmMain::LoadSettings() {
@@ -415,20 +413,26 @@ void frmMain::LoadSettings() {
   SetFormBackground(*client_, Colors[11]);
   if (loaded.records >= 5) {
     const bool maximized = loaded.image[4][0] == 2;
-    const QSize screen = ScreenSize();
-    const int screen_width = PixelsToTwips(screen.width()), screen_height = PixelsToTwips(screen.height());
-    std::int32_t left = MainLeft, top = MainTop;
+    // A size no window could have had (0, negative, larger than the screen's
+    // room) takes the design size.
+    const QSize room = AvailableTwips(this);
+    auto usable = [](std::int32_t value, int most) { return value >= kSmallestTwips && value <= most; };
+    if (!usable(MainWidth, room.width())) MainWidth = kDesignWidthTwips;
+    if (!usable(MainHeight, room.height())) MainHeight = kDesignHeightTwips;
+    const QSize screen = ScreenTwips(this);
+    // In 64 bits: a stored place near the ends of the range must not wrap.
+    std::int64_t left = MainLeft, top = MainTop;
     // Only a normal window is kept on the screen; each test sees the one before.
     if (!maximized) {
-      if (left > screen_width - 10) left = 200;
+      if (left > screen.width() - 10) left = 200;
       if (left + MainWidth < 10) left = 200;
-      if (top > screen_height - 10) top = 200;
+      if (top > screen.height() - 10) top = 200;
       if (top + MainHeight < 10) top = 200;
     }
-    PlaceOuter(QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(MainWidth), TwipsToPixels(MainHeight)));
+    MainLeft = static_cast<std::int32_t>(left);
+    MainTop = static_cast<std::int32_t>(top);
+    PlaceOuter(QRect(TwipsToPixels(MainLeft), TwipsToPixels(MainTop), TwipsToPixels(MainWidth), TwipsToPixels(MainHeight)));
     if (maximized) setWindowState(windowState() | Qt::WindowMaximized);
-    MainLeft = left;
-    MainTop = top;
   }
   Action("mnuViewCoordinates")->setChecked(ShowCoordinates != 0);
   ApplyToolbarVisibility();
@@ -567,12 +571,6 @@ void frmMain::QueryStopSearch() {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (PlayEvent(watched, event)) return true;
-  // While a search runs, a click on the menu bar only offers the stop prompt.
-  if ((watched == menuBar() || watched == time_bar_) && event->type() == QEvent::MouseButtonPress &&
-      Searching != 0) {
-    BusyGuard();
-    return true;
-  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -97,6 +97,10 @@ class frmMain : public QMainWindow, public EngineUi {
   void ProcessToolbar(int index);
   void picBoard_KeyDown(int& key_code, int shift);
   void picBoard_KeyUp(int key_code, int shift);
+  // The Shift/Ctrl state of the toolbar follows the keys held now: a box
+  // that a Ctrl command opened took the release of the key that set it.
+  // Run when the board or the window gets the focus again.
+  void FollowHeldKeys();
   void picBoard_MouseDown(int button, int shift, double x, double y);
   void picBoard_MouseMove(int button, int shift, double x, double y);
   void picBoard_DblClick();
@@ -235,6 +239,7 @@ class frmMain : public QMainWindow, public EngineUi {
   void CloseMouseChange(bool changed);
   void ShowHistoryStep(bool older);
   void FocusBoard();
+  void HoldToolKey(int key_code);
   void MoveCursor(int key_code, int shift);
   void ChangeCandidates(bool insert, int shift);
   void MakeGiven();
@@ -259,7 +264,6 @@ class frmMain : public QMainWindow, public EngineUi {
   QTimer solve_timer_;
   QTimer win_timer_;
   QElapsedTimer monotonic_;
-  QRect wanted_outer_;  // the place and outer size the start-up gives the window
   double phase_start_ = 0;  // seconds of the monotonic clock; 0 = not yet taken
   int win_ticks_ = 0;
   double margin_font_points_ = 12;  // the size the last labels were drawn in
@@ -273,6 +277,7 @@ class frmMain : public QMainWindow, public EngineUi {
   // of Edit and Highlight (the tags of cmdTool 12 and 13).
   int tool_mode_ = 0;
   int tool_shift_stat_ = 0;
+  int held_tool_key_ = 0;  // 16 Shift or 17 Ctrl while its key-down set the shift state, else 0
   int select_tag_ = 10;
   int edit_tag_ = 0;
   float LastMouseX = 0, LastMouseY = 0;  // the last press on the board

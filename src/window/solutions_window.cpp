@@ -20,6 +20,8 @@ namespace quill {
 namespace {
 
 constexpr int kDesignWidthTwips = 3900, kDesignHeightTwips = 5115;
+// The least inside size that still shows a few lines of the solutions.
+const QSize kSmallestTwips(PixelsToTwips(100), PixelsToTwips(150));
 constexpr std::int32_t kGrey = 0xC0C0C0;
 constexpr const char* kBorderLine = "+-------+-------+-------+\r\n";
 
@@ -85,8 +87,7 @@ frmSolutions::frmSolutions(std::string& game_file_name, QWidget* owner)
 }
 
 void frmSolutions::Form_Load() {
-  winId();  // the platform window first, so the frame is known to the placement
-  PlaceFormOnScreen(*this, SolutionsLeft, SolutionsTop, SolutionsWidth, SolutionsHeight);
+  PlaceFormOnScreen(*this, SolutionsLeft, SolutionsTop, SolutionsWidth, SolutionsHeight, kSmallestTwips);
   // A damaged settings file may hold another value: the grids are the default.
   optSolutionsFormat_[SolutionsFormat == 0 ? 0 : 1]->setChecked(true);
   SolutionsOpen = -1;
@@ -141,16 +142,14 @@ void frmSolutions::resizeEvent(QResizeEvent* event) {
   if (isMinimized()) return;
   if (width() > 34) txtSolutions_->resize(width() - 35, txtSolutions_->height());
   if (height() > 99) txtSolutions_->resize(txtSolutions_->width(), height() - 100);
-  const QSize frame = frameGeometry().size();
-  SolutionsWidth = PixelsToTwips(frame.width());
-  SolutionsHeight = PixelsToTwips(frame.height());
+  // The inside size, which the next showing restores.
+  SolutionsWidth = PixelsToTwips(width());
+  SolutionsHeight = PixelsToTwips(height());
 }
 
 void frmSolutions::CloseForm() {
   if (isMinimized()) return;
-  const QPoint place = frameGeometry().topLeft();
-  SolutionsLeft = PixelsToTwips(place.x());
-  SolutionsTop = PixelsToTwips(place.y());
+  StoreFormPlace(*this, SolutionsLeft, SolutionsTop);
 }
 
 void frmSolutions::closeEvent(QCloseEvent* event) {

@@ -90,9 +90,7 @@ frmStatistics::frmStatistics(QWidget* owner) : QWidget(owner, Qt::Window | Qt::M
 }
 
 void frmStatistics::Form_Load() {
-  winId();  // the platform window first, so the frame is known to the placement
-  const QSize frame = frameGeometry().size();
-  std::int32_t width = PixelsToTwips(frame.width()), height = PixelsToTwips(frame.height());
+  std::int32_t width = PixelsToTwips(this->width()), height = PixelsToTwips(this->height());
   PlaceFormOnScreen(*this, StatisticsLeft, StatisticsTop, width, height);
   StatisticsOpen = -1;
   LoadStatisticsScreen();
@@ -146,9 +144,7 @@ void frmStatistics::cmdClearStats_Click() {
 
 void frmStatistics::CloseForm() {
   if (isMinimized()) return;
-  const QPoint place = frameGeometry().topLeft();
-  StatisticsLeft = PixelsToTwips(place.x());
-  StatisticsTop = PixelsToTwips(place.y());
+  StoreFormPlace(*this, StatisticsLeft, StatisticsTop);
 }
 
 void frmStatistics::closeEvent(QCloseEvent* event) {

@@ -9,33 +9,62 @@
 
 namespace quill {
 
-TwipsRect PlaceOnScreen(TwipsRect r, QSize current, QSize screen) {
+TwipsRect PlaceOnScreen(TwipsRect r, QSize current, QSize screen, QSize smallest, QSize largest) {
   if (r.top < -200) r.top = 0;
   if (r.top > screen.height() - 900) r.top = screen.height() - 900;
   if (r.left < 1200 - current.width()) r.left = 1200 - current.width();
   if (r.left > screen.width() - 500) r.left = screen.width() - 500;
-  if (r.width <= 0) r.width = current.width();
-  if (r.height <= 0) r.height = current.height();
+  auto usable = [](std::int32_t value, int least, int most) {
+    return value > 0 && value >= least && (most <= 0 || value <= most);
+  };
+  if (!usable(r.width, smallest.width(), largest.width())) r.width = current.width();
+  if (!usable(r.height, smallest.height(), largest.height())) r.height = current.height();
   return r;
 }
 
+namespace {
+
+const QScreen* ScreenOf(const QWidget* window) {
+  const QScreen* screen = window ? window->screen() : nullptr;
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+QSize InTwips(QSize pixels) { return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())}; }
+
+}  // namespace
+
+QSize ScreenTwips(const QWidget* window) {
+  const QScreen* screen = ScreenOf(window);
+  return screen ? InTwips(screen->size()) : QSize(0, 0);
+}
+
+QSize AvailableTwips(const QWidget* window) {
+  const QScreen* screen = ScreenOf(window);
+  return screen ? InTwips(screen->availableGeometry().size()) : QSize(0, 0);
+}
+
 void PlaceFormOnScreen(QWidget& window, std::int32_t& left, std::int32_t& top, std::int32_t& width,
-                       std::int32_t& height) {
+                       std::int32_t& height, QSize smallest) {
   if (window.isMinimized() || window.isMaximized()) return;
-  QSize screen(0, 0);
-  if (const QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
-    screen = s->size();
-  const QSize frame = window.frameGeometry().size();
-  const TwipsRect r = PlaceOnScreen({left, top, width, height},
-                                    {PixelsToTwips(frame.width()), PixelsToTwips(frame.height())},
-                                    {PixelsToTwips(screen.width()), PixelsToTwips(screen.height())});
+  const TwipsRect r = PlaceOnScreen({left, top, width, height}, InTwips(window.size()), ScreenTwips(&window),
+                                    smallest, AvailableTwips(&window));
+  // The frame is not known before the window manager has framed the window:
+  // the place is its outer corner, the size its inside.
+  window.resize(TwipsToPixels(r.width), TwipsToPixels(r.height));
   window.move(TwipsToPixels(r.left), TwipsToPixels(r.top));
-  window.resize(TwipsToPixels(r.width) - (frame.width() - window.width()),
-                TwipsToPixels(r.height) - (frame.height() - window.height()));
   left = r.left;
   top = r.top;
   width = r.width;
   height = r.height;
+}
+
+void StoreFormPlace(const QWidget& window, std::int32_t& left, std::int32_t& top, std::int32_t* width,
+                    std::int32_t* height) {
+  const QPoint corner = window.frameGeometry().topLeft();
+  left = PixelsToTwips(corner.x());
+  top = PixelsToTwips(corner.y());
+  if (width) *width = PixelsToTwips(window.width());
+  if (height) *height = PixelsToTwips(window.height());
 }
 
 QRect TwipsGeometry(int left, int top, int width, int height) {

@@ -13,18 +13,34 @@ class QWidget;
 namespace quill {
 
 // The place a window gets from remembered values (twips), kept reachable on a
-// screen of `screen` twips; a width or height of 0 or less keeps
-// `current`. Minimized and maximized windows are handled by the caller.
+// screen of `screen` twips. Left and Top are the outer corner of the frame;
+// Width and Height the inside of the window, which the platform knows before
+// the window manager has framed it, so a window shown again keeps its size.
+// A width or height of 0 or less, below `smallest` or above `largest` (an
+// empty size bounds nothing) keeps `current`, the window's design size.
+// Minimized and maximized windows are handled by the caller.
 struct TwipsRect {
   std::int32_t left, top, width, height;
   bool operator==(const TwipsRect&) const = default;
 };
-TwipsRect PlaceOnScreen(TwipsRect stored, QSize current, QSize screen);
+TwipsRect PlaceOnScreen(TwipsRect stored, QSize current, QSize screen, QSize smallest = {}, QSize largest = {});
 
 // Moves the window to the remembered place (twips, by reference) and writes
-// back what it used. A minimized or maximized window is left alone.
+// back what it used; no remembered size is taken that is below `smallest`
+// (twips) or larger than the screen's room for windows. A minimized or
+// maximized window is left alone. Called before the window is first shown,
+// the window manager puts the frame's corner at the place.
 void PlaceFormOnScreen(QWidget& window, std::int32_t& left, std::int32_t& top, std::int32_t& width,
-                       std::int32_t& height);
+                       std::int32_t& height, QSize smallest = {});
+
+// The screen's size and its room for windows (without panels), in twips.
+QSize ScreenTwips(const QWidget* window);
+QSize AvailableTwips(const QWidget* window);
+
+// Stores the window's place as PlaceFormOnScreen takes it: the frame's
+// corner and the inside size, in twips. A null size pointer is not stored.
+void StoreFormPlace(const QWidget& window, std::int32_t& left, std::int32_t& top, std::int32_t* width = nullptr,
+                    std::int32_t* height = nullptr);
 
 // A control's place at design (twips) in whole pixels.
 QRect TwipsGeometry(int left, int top, int width, int height);

@@ -388,7 +388,7 @@ class FileDialogTest : public QObject {
     {
       OpenDialog open(kOpenGameTask, 0);
       QCOMPARE(open.dialog.frameGeometry().topLeft(), QPoint(100, 80));
-      QCOMPARE(open.dialog.frameGeometry().size(), QSize(600, 400));
+      QCOMPARE(open.dialog.size(), QSize(600, 400));  // the inside, known before a frame is
       QCOMPARE(open.dialog.dirDirectory().Path(), folder.path + "/x.d");
       QCOMPARE(open.dialog.txtFileName().text(), QString("last"));
       open.dialog.move(30, 40);
@@ -402,6 +402,16 @@ class FileDialogTest : public QObject {
     QCOMPARE(FileDialogWidth, 9000);
     QCOMPARE(FileDialogName, std::string("next"));
     QCOMPARE(FileDialogFolder, (folder.path + "/x.d/").toStdString());
+  }
+
+  void sizeBelowItsLayoutOpensAtTheDesignSize() {
+    Folder folder;
+    FileDialogWidth = 290 * 15;
+    FileDialogHeight = 400 * 15;
+    OpenDialog open(kOpenGameTask, 0);
+    QCOMPARE(open.dialog.size(), QSize(7335 / 15, 400));
+    open.dialog.reject();
+    QCOMPARE(FileDialogWidth, 7335 / 15 * 15);
   }
 
   void vanishedFolderOpensTheProgramFolder() {

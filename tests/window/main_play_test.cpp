@@ -28,27 +28,13 @@ namespace quill {
 namespace {
 
 using testing::CellRect;
+using testing::CellText;
 using testing::CountNear;
 using testing::Folder;
 using testing::kSolved;
+using testing::ViewText;
 
 int SolutionDigit(int c, int r) { return kSolved[(r - 1) * 9 + c - 1] - '0'; }
-
-// A cell as the tables write it: its candidates, "g" before a given.
-QString CellText(int c, int r) {
-  QString s = Grid[c][r] & CellGiven ? "g" : "";
-  for (int d = 1; d <= 9; ++d)
-    if (Grid[c][r] & Pow2[d]) s += QChar('0' + d);
-  return s;
-}
-
-QString ViewText() {
-  if (ViewMask == ViewAllDigits) return "all";
-  QString s;
-  for (int d = 1; d <= 9; ++d)
-    if (ViewMask & Pow2[d]) s += QChar('0' + d);
-  return s;
-}
 
 int SelectedCount() {
   int n = 0;

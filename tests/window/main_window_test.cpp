@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -72,7 +73,7 @@ class MainWindowTest : public QObject {
     Folder folder;
     auto w = Start(folder);
     QCOMPARE(w->windowTitle(), QString("Quillmere"));
-    QCOMPARE(w->frameGeometry().size(), QSize(9855 / 15, 10410 / 15));
+    QCOMPARE(w->size(), QSize(9855 / 15, 10410 / 15));  // the inside: the frame is the platform's
     QCOMPARE(w->y(), 0);
     QCOMPARE(Rating, 6);
     QCOMPARE(GivenCount, 0);
@@ -206,6 +207,41 @@ class MainWindowTest : public QObject {
     auto w = Start(folder);
     QCOMPARE(ExtMarginThick, 50);
     QCOMPARE(SolveMask, 0);
+  }
+
+  // Record 5 of the settings file as another run could have left it.
+  void storedMainWindowPlaces_data() {
+    QTest::addColumn<QList<int>>("stored");  // left, top, width, height in twips
+    QTest::addColumn<QRect>("shown");        // the frame's corner and the inside, in pixels
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize design(9855 / 15, 10410 / 15);
+    QTest::newRow("usable") << QList<int>{1500, 750, 7500, 6000} << QRect(100, 50, 500, 400);
+    QTest::newRow("no size") << QList<int>{1500, 750, 0, 0} << QRect({100, 50}, design);
+    QTest::newRow("large negative size") << QList<int>{1500, 750, -2000000000, -2000000000} << QRect({100, 50}, design);
+    QTest::newRow("two thousand million") << QList<int>{1500, 750, 2000000000, 2000000000} << QRect({100, 50}, design);
+    QTest::newRow("below the smallest") << QList<int>{1500, 750, 3585, 3585} << QRect({100, 50}, design);
+    QTest::newRow("larger than the screen's room")
+        << QList<int>{1500, 750, (room.width() + 1) * 15, (room.height() + 1) * 15} << QRect({100, 50}, design);
+    QTest::newRow("place plus size beyond the range")
+        << QList<int>{1500, 750, INT32_MAX, INT32_MAX} << QRect({100, 50}, design);
+    QTest::newRow("both ends of the range")
+        << QList<int>{INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN} << QRect({200 / 15, 200 / 15}, design);
+  }
+
+  void storedMainWindowPlaces() {
+    QFETCH(QList<int>, stored);
+    QFETCH(QRect, shown);
+    Folder folder;
+    SetSettingStartValues(folder.Path());
+    SettingsImage image = CaptureSettings(0);
+    for (int field = 1; field <= 4; ++field) image[4][field] = stored[field - 1];
+    std::string error;
+    QVERIFY(WriteSettingsFile(folder.Path(), image, error));
+    auto w = Start(folder);
+    QCOMPARE(QRect(w->frameGeometry().topLeft(), w->size()), shown);
+    // What is kept is what the window shows, so the next start is the same.
+    QCOMPARE(QList<int>({MainLeft, MainTop, MainWidth, MainHeight}),
+             QList<int>({shown.x() * 15, shown.y() * 15, shown.width() * 15, shown.height() * 15}));
   }
 
   void clockCaptions_data() {

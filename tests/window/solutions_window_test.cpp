@@ -179,6 +179,28 @@ class SolutionsWindowTest : public QObject {
     window->close();
   }
 
+  // Each way on its own: a size no window could have takes the design's.
+  void sizesTooSmallOrTooLargeOpenAtTheDesignSize_data() {
+    QTest::addColumn<int>("width");  // twips
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QSize>("shown");  // pixels
+    QTest::newRow("too low to show a line") << 1500 << 2235 << QSize(100, 341);
+    QTest::newRow("too narrow") << 1485 << 2250 << QSize(260, 150);
+    QTest::newRow("two thousand million") << 2000000000 << 2000000000 << QSize(260, 341);
+    QTest::newRow("negative") << -15 << -15 << QSize(260, 341);
+  }
+
+  void sizesTooSmallOrTooLargeOpenAtTheDesignSize() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    std::string game;
+    SolutionsWidth = width;
+    SolutionsHeight = height;
+    frmSolutions window(game);
+    QTEST(window.size(), "shown");
+    QCOMPARE(QSize(SolutionsWidth, SolutionsHeight), window.size() * 15);
+  }
+
   void placeSizeAndOpenFlag() {
     std::string game;
     SolutionsLeft = 1500;
@@ -190,12 +212,13 @@ class SolutionsWindowTest : public QObject {
     connect(window, &frmSolutions::closed, [&] { closed = true; });
     window->show();
     QCOMPARE(SolutionsOpen, -1);
-    QCOMPARE(window->frameGeometry(), QRect(100, 50, 400, 500));
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(100, 50));
+    QCOMPARE(window->size(), QSize(400, 500));  // the inside, known before a frame is
     // The text box follows the inside size: 35 less wide, 100 less high.
     window->resize(300, 400);
     QCOMPARE(window->txtSolutions().size(), QSize(265, 300));
-    QCOMPARE(SolutionsWidth, PixelsToTwips(window->frameGeometry().width()));
-    QCOMPARE(SolutionsHeight, PixelsToTwips(window->frameGeometry().height()));
+    QCOMPARE(SolutionsWidth, PixelsToTwips(300));
+    QCOMPARE(SolutionsHeight, PixelsToTwips(400));
     window->setMinimumSize(1, 1);
     window->resize(30, 90);
     QCOMPARE(window->txtSolutions().size(), QSize(265, 300));

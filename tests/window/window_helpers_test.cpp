@@ -23,6 +23,28 @@ TEST(PlaceOnScreenTest, KeepsWindowsReachable) {
   for (const Case& c : cases) EXPECT_EQ(PlaceOnScreen(c.stored, current, kScreen), c.placed) << c.name;
 }
 
+TEST(PlaceOnScreenTest, SizesNoWindowCouldHaveTakeTheDesignSize) {
+  const QSize design(6000, 4000), smallest(1500, 2250), room(1920 * 15, 1040 * 15);
+  struct Case {
+    const char* name;
+    std::int32_t width, height;
+    QSize placed;
+  } cases[] = {
+      {"usable", 5000, 3000, {5000, 3000}},
+      {"the smallest", 1500, 2250, {1500, 2250}},
+      {"the whole room", room.width(), room.height(), room},
+      {"below the smallest", 1485, 2235, design},
+      {"wider and higher than the room", room.width() + 15, room.height() + 15, design},
+      {"large negative", -2000000000, -2000000000, design},
+      {"two thousand million", 2000000000, 2000000000, design},
+      {"the ends of the range", INT32_MAX, INT32_MIN, design},
+  };
+  for (const Case& c : cases) {
+    const TwipsRect placed = PlaceOnScreen({100, 100, c.width, c.height}, design, kScreen, smallest, room);
+    EXPECT_EQ(QSize(placed.width, placed.height), c.placed) << c.name;
+  }
+}
+
 TEST(EscapeAmpersandsTest, DoublesEveryAmpersand) {
   EXPECT_EQ(EscapeAmpersands("plain"), "plain");
   EXPECT_EQ(EscapeAmpersands("&&"), "&&&&");

@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 
 #include <fcntl.h>
@@ -16,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/history.h"
+#include "game/file_io.h"
 #include "game/game_state.h"
 #include "game/puzzle_text.h"
 #include "game/records.h"
@@ -141,16 +140,6 @@ std::string FileNameOfPath(std::string_view path) {
 
 bool IsTextGridName(std::string_view path) { return path.ends_with(".txt"); }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 // POSIX calls rather than streams: the temporary file must be a new one
 // (O_EXCL), take the old file's permissions and reach the disk before the
 // rename puts it in the old one's place.
@@ -168,7 +157,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
 
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  const std::string stem = (folder / ("." + target.filename().string() + ".")).string() + std::to_string(::getpid());
+  const std::string name = target.filename().string();
+  const std::string stem = (folder / ("." + name + ".")).string() + std::to_string(::getpid());
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
@@ -183,15 +173,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
 
   int err = 0;
   if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
-  for (std::size_t done = 0; err == 0 && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0)
-      done += static_cast<std::size_t>(n);
-    else if (n == 0)
-      err = EIO;
-    else if (errno != EINTR)
-      err = errno;
-  }
+  if (err == 0) err = WriteAll(fd, bytes);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
@@ -239,9 +221,16 @@ int StartModeOf(LoadedGame loaded) { return loaded == LoadedGame::kGameFile ? 2 
 
 LoadedGame LoadGame(const std::string& path) {
   if (path.empty()) return LoadedGame::kNothing;
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return LoadedGame::kNothing;
-  return LoadGameFromBytes(*bytes);
+  InputFile file(path);
+  std::string bytes;
+  if (!file.Read(kRecordBytes, bytes)) return LoadedGame::kNothing;
+  const bool game_file = HasGameFileHeader(bytes);
+  // A game file has one length: any other is refused before it is read.
+  if (game_file && file.Size() != kGameFileBytes) return LoadedGame::kNothing;
+  // One byte more than a game file, so one that grew since is still refused.
+  const std::size_t wanted = game_file ? kGameFileBytes + 1 : kPuzzleTextBytes;
+  if (!file.Read(wanted - bytes.size(), bytes)) return LoadedGame::kNothing;
+  return LoadGameFromBytes(bytes);
 }
 
 LoadedGame LoadGameFromBytes(std::string_view bytes) {

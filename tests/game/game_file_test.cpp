@@ -17,6 +17,7 @@
 #include "game/game_state.h"
 #include "game/records.h"
 #include "game/text_formats.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace quill {
@@ -253,16 +254,6 @@ TEST(TextGridNameTest, OnlyASmallLetterEndingCounts) {
   EXPECT_FALSE(IsTextGridName("txt"));
 }
 
-TEST(ReadWholeFileTest, ReadsOnlyARegularFile) {
-  testing::TempFolder folder;
-  folder.Write("a.sdk", std::string("x\0y", 3));
-  EXPECT_EQ(ReadWholeFile(folder.Path() + "a.sdk"), std::string("x\0y", 3));
-  EXPECT_EQ(ReadWholeFile(folder.Path() + "missing.sdk"), std::nullopt);
-  std::filesystem::create_directory(folder.Path() + "folder.sdk");
-  EXPECT_EQ(ReadWholeFile(folder.Path() + "folder.sdk"), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(""), std::nullopt);
-}
-
 // The folder holds nothing but the named files: no temporary file is left.
 void ExpectOnlyFiles(const testing::TempFolder& folder, std::initializer_list<std::string> names) {
   std::set<std::string> found;
@@ -329,17 +320,13 @@ TEST(ReplaceFileTest, ReadOnlyFileIsNotReplaced) {
 TEST(ReplaceFileTest, FailedWriteKeepsTheOldFile) {
   testing::TempFolder folder;
   folder.Write("game.sdk", "old game");
-  // A file size limit makes the write fail part way, as a full disk would.
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string error;
-  const bool written = ReplaceFile(folder.Path() + "game.sdk", std::string(41360, 'n'), error);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, oldHandler);
+  bool written = false;
+  {
+    // The write fails part way, as on a full disk.
+    const testing::FileSizeLimit limit(1000);
+    written = ReplaceFile(folder.Path() + "game.sdk", std::string(41360, 'n'), error);
+  }
   EXPECT_FALSE(written);
   EXPECT_NE(error.find("game.sdk"), std::string::npos) << error;
   EXPECT_EQ(folder.Read("game.sdk"), "old game");

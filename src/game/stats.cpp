@@ -36,6 +36,11 @@ void ApplyWin(StatsEntry& entry, double seconds) {
   entry.Solved = static_cast<std::int32_t>(solved);
 }
 
+bool IsPossibleEntry(const StatsEntry& e) {
+  if (e.Solved < 0 || e.BestTime < 0 || e.AvgTime < 0) return false;
+  return e.Solved > 0 || (e.BestTime == 0 && e.AvgTime == 0);
+}
+
 StatsRecord ReadStatsFile(const std::string& folder) {
   const auto bytes = ReadFileHead(folder + kStatsFileName, kStatsFileBytes);
   return bytes ? DecodeStatsFile(*bytes) : StatsRecord{};
@@ -47,6 +52,8 @@ StatsRecord DecodeStatsFile(std::string_view bytes) {
   for (std::size_t k = 0; k < record.size(); ++k) {
     StatsEntry& e = record[k];
     e = {values[4 * k], values[4 * k + 1], values[4 * k + 2], values[4 * k + 3]};
+    // Played is never used, only kept; the figures of a damaged entry are none.
+    if (!IsPossibleEntry(e)) e = {e.Played, 0, 0, 0};
   }
   return record;
 }

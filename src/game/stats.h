@@ -34,12 +34,17 @@ void ApplyWin(StatsEntry& entry, double seconds);
 
 inline constexpr std::size_t kStatsFileBytes = 80;
 
+// Whether wins could have made the entry: no negative figure, and no time
+// without a win.
+bool IsPossibleEntry(const StatsEntry& entry);
+
 // The record of "stats.sdu" in the folder: all zero when the file is missing,
 // not a regular file or cannot be read.
 StatsRecord ReadStatsFile(const std::string& folder);
 
 // The record in a file's bytes: missing bytes read as 0, bytes beyond 80 are
-// ignored.
+// ignored, and an entry that no wins can make reads as one without a win (its
+// Played kept).
 StatsRecord DecodeStatsFile(std::string_view bytes);
 
 // Writes the record as the file's first 80 bytes. False, with the reason, on failure.

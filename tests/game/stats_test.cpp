@@ -84,6 +84,36 @@ TEST(StatsTest, ShortFileReadsAsZerosAndKeepsItsTail) {
   EXPECT_EQ(bytes.substr(80), "more");
 }
 
+// A figure no win can give (negative, or a time without a win) would stay
+// for ever: the update rule keeps a negative best time and average.
+TEST(StatsTest, EntriesNoWinCanMakeReadAsNone) {
+  const std::pair<StatsEntry, StatsEntry> cases[] = {
+      {{0, 3, -1, 50}, {0, 0, 0, 0}},  // a best time of -1
+      {{2, 3, 40, -50}, {2, 0, 0, 0}},  // a negative average; Played is kept as read
+      {{0, -2, 0, 0}, {0, 0, 0, 0}},
+      {{0, 0, 40, 40}, {0, 0, 0, 0}},  // times without a win
+      {{0, 0, 0, 7}, {0, 0, 0, 0}},
+      {{9, 3, 40, 50}, {9, 3, 40, 50}},
+      {{-4, 0, 0, 0}, {-4, 0, 0, 0}},
+      {{0, 2, 0, 30}, {0, 2, 0, 30}},  // a win in 0 s, then one in 60 s
+  };
+  testing::TempFolder folder;
+  for (const auto& [stored, read] : cases) {
+    StatsRecord record{};
+    record[4] = stored;
+    std::string error;
+    ASSERT_TRUE(WriteStatsFile(folder.Path(), record, error));
+    EXPECT_EQ(ReadStatsFile(folder.Path())[4], read) << stored.Solved << " " << stored.BestTime;
+  }
+
+  StatsRecord damaged{};
+  damaged[0] = {0, 4, -1, -20};
+  std::string error;
+  ASSERT_TRUE(WriteStatsFile(folder.Path(), damaged, error));
+  ASSERT_TRUE(EnterWin(1, 60, folder.Path(), error));
+  EXPECT_EQ(ReadStatsFile(folder.Path())[0], (StatsEntry{0, 1, 60, 60}));
+}
+
 TEST(StatsTest, WinsOfOtherRunsAreKept) {
   testing::TempFolder folder;
   ResetStatsSession();

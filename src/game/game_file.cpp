@@ -4,12 +4,14 @@
 #include <bit>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +91,38 @@ std::string SaveFailure(const std::string& path, const std::string& reason) {
   return "Unable to save file.\r\r" + path + "\r" + reason;
 }
 
+// The process id in the name of a temporary file of a save of `name`
+// (".name.<pid>-<n>.tmp"), or 0 when it is no such name.
+pid_t SavingProcess(std::string_view file, std::string_view name) {
+  const std::string prefix = "." + std::string(name) + ".";
+  if (!file.starts_with(prefix) || !file.ends_with(".tmp")) return 0;
+  const std::string_view middle = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+  const auto number = [](std::string_view t, pid_t& value) {
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    return ec == std::errc{} && end == t.data() + t.size() && !t.empty() && t[0] != '-';
+  };
+  const auto dash = middle.find('-');
+  pid_t pid = 0, attempt = 0;
+  if (dash == std::string_view::npos || !number(middle.substr(0, dash), pid) ||
+      !number(middle.substr(dash + 1), attempt))
+    return 0;
+  return pid;
+}
+
+// A save that was killed part-way left its temporary file: the next save of
+// the same file removes those of processes that no longer run (this process
+// saves one file at a time, so its own are left over from an earlier
+// process of the same id).
+void RemoveLeftoverSaves(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    const pid_t pid = SavingProcess(file, name);
+    if (pid <= 0) continue;
+    if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) ::unlink(it->path().c_str());
+  }
+}
+
 }  // namespace
 
 std::string EncodeGameFile(const GameImage& image) {
@@ -158,6 +192,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   const std::string name = target.filename().string();
+  RemoveLeftoverSaves(folder, name);
   const std::string stem = (folder / ("." + name + ".")).string() + std::to_string(::getpid());
   std::string temp;
   int fd = -1;

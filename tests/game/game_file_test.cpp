@@ -10,6 +10,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/history.h"
@@ -331,6 +332,49 @@ TEST(ReplaceFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_NE(error.find("game.sdk"), std::string::npos) << error;
   EXPECT_EQ(folder.Read("game.sdk"), "old game");
   ExpectOnlyFiles(folder, {"game.sdk"});
+}
+
+TEST(ReplaceFileTest, SavesKilledPartWayLeaveNothingBehindTheNextSave) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "game.sdk";
+  folder.Write("game.sdk", "old game");
+  for (int kill = 0; kill < 3; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The write past the size limit kills the saving process (SIGXFSZ).
+      const rlimit no_core{0, 0};
+      ::setrlimit(RLIMIT_CORE, &no_core);
+      rlimit small{};
+      ::getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = 1000;
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      ::signal(SIGXFSZ, SIG_DFL);
+      std::string error;
+      ReplaceFile(path, std::string(41360, 'n'), error);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  }
+  EXPECT_EQ(folder.Read("game.sdk"), "old game");
+  std::string error;
+  ASSERT_TRUE(ReplaceFile(path, "new game", error)) << error;
+  EXPECT_EQ(folder.Read("game.sdk"), "new game");
+  ExpectOnlyFiles(folder, {"game.sdk"});
+}
+
+TEST(ReplaceFileTest, TemporaryFilesOfRunningSavesAndOtherFilesStay) {
+  testing::TempFolder folder;
+  // This test's parent runs; the names that only look like a save's are no save's.
+  const std::string running = ".game.sdk." + std::to_string(::getppid()) + "-0.tmp";
+  for (const std::string& name : {running, std::string(".game.sdk.x-0.tmp"), std::string(".other.sdk.1-0.tmp"),
+                                 std::string(".game.sdk.-1-0.tmp")})
+    folder.Write(name, "keep");
+  std::string error;
+  ASSERT_TRUE(ReplaceFile(folder.Path() + "game.sdk", "game", error)) << error;
+  ExpectOnlyFiles(folder, {"game.sdk", running, ".game.sdk.x-0.tmp", ".other.sdk.1-0.tmp", ".game.sdk.-1-0.tmp"});
 }
 
 // The current game: a puzzle with a start position, some undo steps of

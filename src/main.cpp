@@ -1,11 +1,10 @@
 // Quillmere: starts the application and the main window.
-#include <QApplication>
-
 #include "config/configure.h"
+#include "window/application.h"
 #include "window/main_window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  quill::Application app(argc, argv);
   app.setApplicationName("Quillmere");
   app.setQuitOnLastWindowClosed(false);
 

@@ -4,18 +4,19 @@
 #include <bit>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/history.h"
+#include "game/file_io.h"
 #include "game/game_state.h"
 #include "game/puzzle_text.h"
 #include "game/records.h"
@@ -90,6 +91,38 @@ std::string SaveFailure(const std::string& path, const std::string& reason) {
   return "Unable to save file.\r\r" + path + "\r" + reason;
 }
 
+// The process id in the name of a temporary file of a save of `name`
+// (".name.<pid>-<n>.tmp"), or 0 when it is no such name.
+pid_t SavingProcess(std::string_view file, std::string_view name) {
+  const std::string prefix = "." + std::string(name) + ".";
+  if (!file.starts_with(prefix) || !file.ends_with(".tmp")) return 0;
+  const std::string_view middle = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+  const auto number = [](std::string_view t, pid_t& value) {
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    return ec == std::errc{} && end == t.data() + t.size() && !t.empty() && t[0] != '-';
+  };
+  const auto dash = middle.find('-');
+  pid_t pid = 0, attempt = 0;
+  if (dash == std::string_view::npos || !number(middle.substr(0, dash), pid) ||
+      !number(middle.substr(dash + 1), attempt))
+    return 0;
+  return pid;
+}
+
+// A save that was killed part-way left its temporary file: the next save of
+// the same file removes those of processes that no longer run (this process
+// saves one file at a time, so its own are left over from an earlier
+// process of the same id).
+void RemoveLeftoverSaves(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    const pid_t pid = SavingProcess(file, name);
+    if (pid <= 0) continue;
+    if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) ::unlink(it->path().c_str());
+  }
+}
+
 }  // namespace
 
 std::string EncodeGameFile(const GameImage& image) {
@@ -141,16 +174,6 @@ std::string FileNameOfPath(std::string_view path) {
 
 bool IsTextGridName(std::string_view path) { return path.ends_with(".txt"); }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 // POSIX calls rather than streams: the temporary file must be a new one
 // (O_EXCL), take the old file's permissions and reach the disk before the
 // rename puts it in the old one's place.
@@ -168,7 +191,9 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
 
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  const std::string stem = (folder / ("." + target.filename().string() + ".")).string() + std::to_string(::getpid());
+  const std::string name = target.filename().string();
+  RemoveLeftoverSaves(folder, name);
+  const std::string stem = (folder / ("." + name + ".")).string() + std::to_string(::getpid());
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
@@ -183,15 +208,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
 
   int err = 0;
   if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
-  for (std::size_t done = 0; err == 0 && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0)
-      done += static_cast<std::size_t>(n);
-    else if (n == 0)
-      err = EIO;
-    else if (errno != EINTR)
-      err = errno;
-  }
+  if (err == 0) err = WriteAll(fd, bytes);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
@@ -239,9 +256,16 @@ int StartModeOf(LoadedGame loaded) { return loaded == LoadedGame::kGameFile ? 2 
 
 LoadedGame LoadGame(const std::string& path) {
   if (path.empty()) return LoadedGame::kNothing;
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return LoadedGame::kNothing;
-  return LoadGameFromBytes(*bytes);
+  InputFile file(path);
+  std::string bytes;
+  if (!file.Read(kRecordBytes, bytes)) return LoadedGame::kNothing;
+  const bool game_file = HasGameFileHeader(bytes);
+  // A game file has one length: any other is refused before it is read.
+  if (game_file && file.Size() != kGameFileBytes) return LoadedGame::kNothing;
+  // One byte more than a game file, so one that grew since is still refused.
+  const std::size_t wanted = game_file ? kGameFileBytes + 1 : kPuzzleTextBytes;
+  if (!file.Read(wanted - bytes.size(), bytes)) return LoadedGame::kNothing;
+  return LoadGameFromBytes(bytes);
 }
 
 LoadedGame LoadGameFromBytes(std::string_view bytes) {

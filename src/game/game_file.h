@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +20,9 @@ inline constexpr std::size_t kRecordBytes = 40;
 inline constexpr std::size_t kGameFileBytes = kGameFileRecords * kRecordBytes;
 inline constexpr const char* kGameFileHeader = "Quillmere game file v1.0";
 inline constexpr const char* kOldGameFileHeader = "Quill Mere game file v1.0";  // read only
+// How much of a file that is no game file Open reads as puzzle text: far
+// more than any text needs before its 81st cell.
+inline constexpr std::size_t kPuzzleTextBytes = 1 << 20;
 inline constexpr int kStoredHistorySlots = 102;  // slots 0..101; 102..104 are working copies
 
 // Everything a game file holds.
@@ -54,9 +56,6 @@ std::string FileNameOfPath(std::string_view path);
 // Whether a name gets the text grid rather than the game file: its last four
 // characters are exactly ".txt" (case-sensitive).
 bool IsTextGridName(std::string_view path);
-
-// The whole of a regular file; nothing when it is missing, a folder or unreadable.
-std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes a temporary file in the path's folder and renames it over the path,
 // so a failed write leaves the old file as it was. A path naming an existing
@@ -95,7 +94,9 @@ int StartModeOf(LoadedGame loaded);
 // (a damaged one is refused and the game kept); any other file is read as
 // puzzle text and taken when it fills 81 cells, else the board comes back
 // from GridHistory slot 102. An empty path, a missing file, a folder or an
-// unreadable file give kNothing.
+// unreadable file give kNothing. Only a regular file is read, of a game file
+// 41,360 bytes (a file with the header and another length is refused at
+// once), of puzzle text the first kPuzzleTextBytes.
 LoadedGame LoadGame(const std::string& path);
 
 // LoadGame on the bytes of a file already read.

@@ -1,9 +1,14 @@
 #include "game/records.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/file_io.h"
 
 namespace quill {
 
@@ -17,31 +22,40 @@ void AppendInt32LE(std::string& out, std::int32_t value) {
   for (int k = 0; k < 4; ++k) out += static_cast<char>(v >> (8 * k) & 0xFF);
 }
 
-std::optional<std::vector<std::int32_t>> ReadInt32File(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) return std::nullopt;
-  std::vector<std::int32_t> values(bytes.size() / 4);
-  for (std::size_t i = 0; i < values.size(); ++i) values[i] = LoadInt32LE(&bytes[4 * i]);
+std::vector<std::int32_t> Int32Values(std::string_view bytes, std::size_t count) {
+  std::string padded(bytes.substr(0, 4 * count));
+  padded.resize(4 * count, '\0');
+  std::vector<std::int32_t> values(count);
+  for (std::size_t i = 0; i < count; ++i)
+    values[i] = LoadInt32LE(reinterpret_cast<const unsigned char*>(padded.data()) + 4 * i);
   return values;
 }
 
 bool OverwriteInt32File(const std::string& path, std::span<const std::int32_t> values, std::string& error) {
   std::string bytes;
   for (const std::int32_t v : values) AppendInt32LE(bytes, v);
-  // Open for update so an existing file keeps what lies beyond these records.
-  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) out.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-  if (out) {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
+  // A new file first, so that one this call made is known; else the old one
+  // for update (without O_TRUNC: it keeps what lies beyond these records),
+  // opened without waiting on a named pipe.
+  bool created = true;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   }
-  if (!out) {
-    error = "Cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+  const bool opened = fd >= 0;
+  int err = opened ? 0 : errno;
+  const char* reason = nullptr;
+  struct stat st {};
+  if (err == 0 && ::fstat(fd, &st) != 0) err = errno;
+  if (err == 0 && !S_ISREG(st.st_mode)) reason = "It is not a file.";
+  if (err == 0 && !reason) err = WriteAll(fd, bytes);
+  if (opened && ::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && !reason) return true;
+  // An empty or partial new file would only stand for settings that were never kept.
+  if (created && opened) ::unlink(path.c_str());
+  error = "Cannot write " + path + ": " + (reason ? reason : std::strerror(err));
+  return false;
 }
 
 }  // namespace quill

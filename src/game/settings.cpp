@@ -163,9 +163,11 @@ std::string Lower(std::string text) {
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension) {
   std::vector<std::string> names;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (!entry.is_regular_file(error)) continue;
-    const std::string name = entry.path().filename().string();
+  // increment(error): a folder that fails while it is read ends the list, it does not throw.
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code type_error;
+    if (!it->is_regular_file(type_error)) continue;
+    const std::string name = it->path().filename().string();
     if (name.size() > extension.size() &&
         Lower(name.substr(name.size() - extension.size())) == extension)
       names.push_back(name);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/util.h"
+#include "game/file_io.h"
 #include "game/records.h"
 #include "game/settings.h"
 
@@ -53,18 +54,24 @@ bool WriteSettingsFile(const std::string& folder, const SettingsImage& image, st
 }
 
 LoadedSettings ReadSettingsFile(const std::string& folder) {
+  const auto bytes = ReadFileHead(folder + kSettingsFileName, kSettingsFileBytes);
+  if (!bytes) return {};
+  return DecodeSettingsFile(*bytes);
+}
+
+LoadedSettings DecodeSettingsFile(std::string_view bytes) {
   LoadedSettings loaded;
-  const auto values = ReadInt32File(folder + kSettingsFileName);
-  if (!values) return loaded;
-  loaded.records = std::min<int>(kSettingsRecords, static_cast<int>(values->size() / 10));
-  if (loaded.records == 0 || (*values)[0] != 1) {
+  bytes = bytes.substr(0, kSettingsFileBytes);
+  const auto values = Int32Values(bytes, bytes.size() / 4);
+  loaded.records = static_cast<int>(values.size() / 10);
+  if (loaded.records == 0 || values[0] != 1) {
     loaded.status = LoadedSettings::kNotVersion1;
     loaded.records = 0;
     return loaded;
   }
   loaded.status = LoadedSettings::kRead;
   for (int r = 0; r < loaded.records; ++r)
-    for (int f = 0; f < 10; ++f) loaded.image[r][f] = (*values)[r * 10 + f];
+    for (int f = 0; f < 10; ++f) loaded.image[r][f] = values[r * 10 + f];
   return loaded;
 }
 

@@ -5,12 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quill {
 
 inline constexpr const char* kSettingsFileName = "config.sdu";
 inline constexpr int kSettingsRecords = 11;
+inline constexpr std::size_t kSettingsFileBytes = kSettingsRecords * 40;
 
 // Record r (1..11) is image[r - 1]; field 0..9.
 using SettingsImage = std::array<std::array<std::int32_t, 10>, kSettingsRecords>;
@@ -28,7 +31,11 @@ struct LoadedSettings {
   int records = 0;  // complete records read (1..11); records beyond keep their start values
 };
 
+// The file in the folder; a missing, unreadable or non-regular one is kMissing.
 LoadedSettings ReadSettingsFile(const std::string& folder);
+
+// The settings in the bytes of a file; what lies beyond 440 bytes is ignored.
+LoadedSettings DecodeSettingsFile(std::string_view bytes);
 
 // Takes the first `records` records of the image into the settings. A value
 // outside what its setting allows keeps the start value, with the repairs of

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/file_io.h"
 #include "game/records.h"
 
 namespace quill {
@@ -35,14 +36,24 @@ void ApplyWin(StatsEntry& entry, double seconds) {
   entry.Solved = static_cast<std::int32_t>(solved);
 }
 
+bool IsPossibleEntry(const StatsEntry& e) {
+  if (e.Solved < 0 || e.BestTime < 0 || e.AvgTime < 0) return false;
+  return e.Solved > 0 || (e.BestTime == 0 && e.AvgTime == 0);
+}
+
 StatsRecord ReadStatsFile(const std::string& folder) {
+  const auto bytes = ReadFileHead(folder + kStatsFileName, kStatsFileBytes);
+  return bytes ? DecodeStatsFile(*bytes) : StatsRecord{};
+}
+
+StatsRecord DecodeStatsFile(std::string_view bytes) {
+  const std::vector<std::int32_t> values = Int32Values(bytes, 20);
   StatsRecord record{};
-  const auto values = ReadInt32File(folder + kStatsFileName);
-  if (!values) return record;
-  for (std::size_t i = 0; i < 20 && i < values->size(); ++i) {
-    StatsEntry& e = record[i / 4];
-    std::int32_t* fields[] = {&e.Played, &e.Solved, &e.BestTime, &e.AvgTime};
-    *fields[i % 4] = (*values)[i];
+  for (std::size_t k = 0; k < record.size(); ++k) {
+    StatsEntry& e = record[k];
+    e = {values[4 * k], values[4 * k + 1], values[4 * k + 2], values[4 * k + 3]};
+    // Played is never used, only kept; the figures of a damaged entry are none.
+    if (!IsPossibleEntry(e)) e = {e.Played, 0, 0, 0};
   }
   return record;
 }

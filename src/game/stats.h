@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quill {
 
@@ -30,8 +32,20 @@ void ResetStatsSession();
 // no stored value can overflow it; a negative Solved count counts as 0.
 void ApplyWin(StatsEntry& entry, double seconds);
 
-// The record of "stats.sdu" in the folder; missing bytes read as 0.
+inline constexpr std::size_t kStatsFileBytes = 80;
+
+// Whether wins could have made the entry: no negative figure, and no time
+// without a win.
+bool IsPossibleEntry(const StatsEntry& entry);
+
+// The record of "stats.sdu" in the folder: all zero when the file is missing,
+// not a regular file or cannot be read.
 StatsRecord ReadStatsFile(const std::string& folder);
+
+// The record in a file's bytes: missing bytes read as 0, bytes beyond 80 are
+// ignored, and an entry that no wins can make reads as one without a win (its
+// Played kept).
+StatsRecord DecodeStatsFile(std::string_view bytes);
 
 // Writes the record as the file's first 80 bytes. False, with the reason, on failure.
 bool WriteStatsFile(const std::string& folder, const StatsRecord& record, std::string& error);

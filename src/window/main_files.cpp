@@ -38,6 +38,16 @@ bool frmMain::SaveGameReporting() {
   return false;
 }
 
+// The file dialog names the game's file; a save that then fails leaves the
+// game named as it was. False after Cancel and after a failed save.
+bool frmMain::SaveGameAsReporting() {
+  const std::string before = GameFileName;
+  if (AskFileDialog(kSaveGameAsTask) == kIdCancel) return false;
+  if (SaveGameReporting()) return true;
+  GameFileName = before;
+  return false;
+}
+
 void frmMain::SetFileCaption() {
   setWindowTitle(QString("Quillmere (%1)").arg(QString::fromStdString(FileNameOfPath(GameFileName))));
 }
@@ -51,12 +61,9 @@ void frmMain::QuerySaveGame() {
   Msg = "Would you like to save this game first?";
   Answer = MsgBox(Msg, kMbYesNoCancel | kMbQuestion, kProgramName, this);
   if (Answer == kIdCancel) return;
-  if (Answer == kIdYes) {
-    if (GameFileName.empty() && AskFileDialog(kSaveGameAsTask) == kIdCancel) return;
-    if (!SaveGameReporting()) {
-      Answer = kIdCancel;
-      return;
-    }
+  if (Answer == kIdYes && !(GameFileName.empty() ? SaveGameAsReporting() : SaveGameReporting())) {
+    Answer = kIdCancel;
+    return;
   }
   Answer = 0;
 }
@@ -100,9 +107,7 @@ void frmMain::mnuSave_Click() {
 }
 
 void frmMain::mnuSaveAs_Click() {
-  if (AskFileDialog(kSaveGameAsTask) == kIdCancel) return;
-  SaveGameReporting();
-  SetFileCaption();
+  if (SaveGameAsReporting()) SetFileCaption();
 }
 
 void frmMain::mnuRestartSameGame_Click() {

@@ -222,6 +222,7 @@ class frmMain : public QMainWindow, public EngineUi {
 
   int AskFileDialog(const char* task);
   bool SaveGameReporting();
+  bool SaveGameAsReporting();
   void SetFileCaption();
   void ImportPuzzle(ImportSource source);
   void ShowSolutionsWindow();

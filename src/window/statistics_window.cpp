@@ -97,7 +97,8 @@ void frmStatistics::Form_Load() {
 }
 
 void frmStatistics::LoadStatisticsScreen() {
-  if (!std::filesystem::exists(AppFolder + kStatsFileName)) return;
+  std::error_code error;  // a link to itself cannot be followed: taken as no file
+  if (!std::filesystem::exists(AppFolder + kStatsFileName, error)) return;
   FillTable(kSession, StatsSession);
   StatsAll = ReadStatsFile(AppFolder);
   FillTable(kAllSessions, StatsAll);

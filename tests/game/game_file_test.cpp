@@ -10,6 +10,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/history.h"
@@ -17,6 +18,7 @@
 #include "game/game_state.h"
 #include "game/records.h"
 #include "game/text_formats.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 namespace quill {
@@ -253,16 +255,6 @@ TEST(TextGridNameTest, OnlyASmallLetterEndingCounts) {
   EXPECT_FALSE(IsTextGridName("txt"));
 }
 
-TEST(ReadWholeFileTest, ReadsOnlyARegularFile) {
-  testing::TempFolder folder;
-  folder.Write("a.sdk", std::string("x\0y", 3));
-  EXPECT_EQ(ReadWholeFile(folder.Path() + "a.sdk"), std::string("x\0y", 3));
-  EXPECT_EQ(ReadWholeFile(folder.Path() + "missing.sdk"), std::nullopt);
-  std::filesystem::create_directory(folder.Path() + "folder.sdk");
-  EXPECT_EQ(ReadWholeFile(folder.Path() + "folder.sdk"), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(""), std::nullopt);
-}
-
 // The folder holds nothing but the named files: no temporary file is left.
 void ExpectOnlyFiles(const testing::TempFolder& folder, std::initializer_list<std::string> names) {
   std::set<std::string> found;
@@ -329,21 +321,60 @@ TEST(ReplaceFileTest, ReadOnlyFileIsNotReplaced) {
 TEST(ReplaceFileTest, FailedWriteKeepsTheOldFile) {
   testing::TempFolder folder;
   folder.Write("game.sdk", "old game");
-  // A file size limit makes the write fail part way, as a full disk would.
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string error;
-  const bool written = ReplaceFile(folder.Path() + "game.sdk", std::string(41360, 'n'), error);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, oldHandler);
+  bool written = false;
+  {
+    // The write fails part way, as on a full disk.
+    const testing::FileSizeLimit limit(1000);
+    written = ReplaceFile(folder.Path() + "game.sdk", std::string(41360, 'n'), error);
+  }
   EXPECT_FALSE(written);
   EXPECT_NE(error.find("game.sdk"), std::string::npos) << error;
   EXPECT_EQ(folder.Read("game.sdk"), "old game");
   ExpectOnlyFiles(folder, {"game.sdk"});
+}
+
+TEST(ReplaceFileTest, SavesKilledPartWayLeaveNothingBehindTheNextSave) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "game.sdk";
+  folder.Write("game.sdk", "old game");
+  for (int kill = 0; kill < 3; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The write past the size limit kills the saving process (SIGXFSZ).
+      const rlimit no_core{0, 0};
+      ::setrlimit(RLIMIT_CORE, &no_core);
+      rlimit small{};
+      ::getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = 1000;
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      ::signal(SIGXFSZ, SIG_DFL);
+      std::string error;
+      ReplaceFile(path, std::string(41360, 'n'), error);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  }
+  EXPECT_EQ(folder.Read("game.sdk"), "old game");
+  std::string error;
+  ASSERT_TRUE(ReplaceFile(path, "new game", error)) << error;
+  EXPECT_EQ(folder.Read("game.sdk"), "new game");
+  ExpectOnlyFiles(folder, {"game.sdk"});
+}
+
+TEST(ReplaceFileTest, TemporaryFilesOfRunningSavesAndOtherFilesStay) {
+  testing::TempFolder folder;
+  // This test's parent runs; the names that only look like a save's are no save's.
+  const std::string running = ".game.sdk." + std::to_string(::getppid()) + "-0.tmp";
+  for (const std::string& name : {running, std::string(".game.sdk.x-0.tmp"), std::string(".other.sdk.1-0.tmp"),
+                                 std::string(".game.sdk.-1-0.tmp")})
+    folder.Write(name, "keep");
+  std::string error;
+  ASSERT_TRUE(ReplaceFile(folder.Path() + "game.sdk", "game", error)) << error;
+  ExpectOnlyFiles(folder, {"game.sdk", running, ".game.sdk.x-0.tmp", ".other.sdk.1-0.tmp", ".game.sdk.-1-0.tmp"});
 }
 
 // The current game: a puzzle with a start position, some undo steps of

@@ -37,13 +37,13 @@ class SettingsFileTest : public ::testing::Test {
 TEST_F(SettingsFileTest, FreshStartWritesA440ByteVersion1File) {
   std::string error;
   ASSERT_TRUE(WriteSettingsFile(folder_.Path(), CaptureSettings(0), error));
-  const auto values = ReadInt32File(folder_.Path() + "config.sdu");
-  ASSERT_TRUE(values);
-  ASSERT_EQ(values->size(), 110u);
-  EXPECT_EQ((*values)[0], 1);
-  EXPECT_EQ((*values)[7 * 10 + 5], 500);
-  EXPECT_EQ((*values)[7 * 10 + 6], 500);
-  EXPECT_EQ((*values)[10 * 10 + 1], 1) << "the alert choice is ring 2.alr";
+  const std::string bytes = folder_.Read("config.sdu");
+  ASSERT_EQ(bytes.size(), 440u);
+  const auto values = Int32Values(bytes, 110);
+  EXPECT_EQ(values[0], 1);
+  EXPECT_EQ(values[7 * 10 + 5], 500);
+  EXPECT_EQ(values[7 * 10 + 6], 500);
+  EXPECT_EQ(values[10 * 10 + 1], 1) << "the alert choice is ring 2.alr";
 }
 
 TEST_F(SettingsFileTest, MissingAndForeignFilesChangeNothing) {

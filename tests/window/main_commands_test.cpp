@@ -187,6 +187,29 @@ class MainCommandsTest : public QObject {
     QVERIFY(dialogs_[1].text.find("game.sdk") != std::string::npos);
     QCOMPARE(quill::Answer, kIdCancel);
     QCOMPARE(GivenCount, 30);  // "the board stays"
+    QVERIFY(GameFileName.empty());
+    QCOMPARE(w_->windowTitle(), QString("Quillmere"));
+  }
+
+  void failedSaveAsKeepsTheNameAndCaption() {
+    Start(kPuzzle);
+    file_path_ = folder_->Path() + "Mine.sdk";
+    w_->mnuSaveAs_Click();
+    QCOMPARE(w_->windowTitle(), QString("Quillmere (mine.sdk)"));
+    GameModified = -1;
+    file_path_ = folder_->Path() + "no/such/folder/other.sdk";
+    w_->mnuSaveAs_Click();
+    QCOMPARE(dialogs_.size(), std::size_t{1});
+    QVERIFY(dialogs_[0].text.find("other.sdk") != std::string::npos);
+    QCOMPARE(GameFileName, folder_->Path() + "Mine.sdk");
+    QCOMPARE(w_->windowTitle(), QString("Quillmere (mine.sdk)"));
+    QCOMPARE(GameModified, -1);
+    // Save writes to the file the game still has, without asking.
+    file_tasks_.clear();
+    w_->mnuSave_Click();
+    QVERIFY(file_tasks_.empty());
+    QCOMPARE(GameModified, 0);
+    QCOMPARE(dialogs_.size(), std::size_t{1});
   }
 
   void restartAsksAndGoesBack() {

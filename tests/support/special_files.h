@@ -1,0 +1,125 @@
+// Things that stand under a file's name without being a regular file, for
+// the tests of the program's file handling.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quill::testing {
+
+enum class Special { kFolder, kSelfLink, kPipe };
+
+inline const char* SpecialName(Special kind) {
+  switch (kind) {
+    case Special::kFolder: return "folder";
+    case Special::kSelfLink: return "link to itself";
+    case Special::kPipe: return "named pipe";
+  }
+  return "";
+}
+
+inline void PrintTo(Special kind, std::ostream* os) { *os << SpecialName(kind); }
+
+// Makes `path` a folder, a symbolic link to itself or a named pipe.
+inline void MakeSpecial(const std::string& path, Special kind) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  switch (kind) {
+    case Special::kFolder: std::filesystem::create_directory(path); break;
+    case Special::kSelfLink: std::filesystem::create_symlink(std::filesystem::path(path).filename(), path); break;
+    case Special::kPipe: ::mkfifo(path.c_str(), 0600); break;
+  }
+}
+
+// A file of `size` bytes that holds nothing on disk.
+inline void MakeSparseFile(const std::string& path, std::uintmax_t size, const std::string& head = {}) {
+  { std::ofstream(path, std::ios::binary) << head; }
+  std::filesystem::resize_file(path, size);
+}
+
+// Watches a named pipe: once `patience` has passed, anyone who waits in an
+// open of it for reading is let go (a writer opens and closes it, so the
+// reader sees the end of the file) and the watch counts as fired. A test
+// that ends its watch before then without it firing has shown that nothing
+// waited on the pipe, and a program that does wait is not stuck for ever.
+class PipeWatch {
+ public:
+  explicit PipeWatch(std::string path, std::chrono::milliseconds patience = std::chrono::seconds(5))
+      : path_(std::move(path)), thread_([this, patience] { Run(patience); }) {}
+  ~PipeWatch() { Stop(); }
+  PipeWatch(const PipeWatch&) = delete;
+  PipeWatch& operator=(const PipeWatch&) = delete;
+
+  // Ends the watch; true when someone had to be let go.
+  bool Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    return fired_;
+  }
+
+ private:
+  void Run(std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex_);
+    if (wake_.wait_for(lock, patience, [this] { return stopped_; })) return;
+    while (!stopped_) {
+      // Without O_NONBLOCK a writer would wait too; this open succeeds only
+      // while a reader has the pipe open.
+      const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        fired_ = true;
+        ::close(fd);
+      }
+      wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopped_; });
+    }
+  }
+
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopped_ = false;
+  std::atomic<bool> fired_ = false;
+  std::thread thread_;
+};
+
+// While it lives, no file of this process may grow beyond `bytes`: a write
+// past that fails (EFBIG) as one on a full disk would, instead of raising
+// SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t handler_ = SIG_DFL;
+};
+
+}  // namespace quill::testing

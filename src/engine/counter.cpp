@@ -38,15 +38,29 @@ constexpr PeerTable kPeers = MakePeers();
 struct Board {
   std::uint32_t where[9][3];  // [digit 0..8][band 0..2]: placed there or still possible
   std::uint32_t solved[3];    // [band 0..2]: cells holding one digit
+  // What changed since Propagate last looked: bit d of digits, bit b of bands.
+  unsigned digits;
+  unsigned bands;
 };
 
 void Place(Board& s, int d, int band, int pos) {
   const std::uint32_t bit = 1u << pos;
-  for (auto& w : s.where) w[band] &= ~bit;
+  for (int e = 0; e < 9; ++e)
+    if (s.where[e][band] & bit) {
+      s.where[e][band] &= ~bit;
+      s.digits |= 1u << e;
+    }
   s.where[d][band] = (s.where[d][band] & ~kPeers.mask[pos]) | bit;
-  const std::uint32_t column = ~(kColumn0 << pos % 9);
-  s.where[d][(band + 1) % 3] &= column;
-  s.where[d][(band + 2) % 3] &= column;
+  const std::uint32_t column = kColumn0 << pos % 9;
+  for (int o = 1; o <= 2; ++o) {
+    const int other = (band + o) % 3;
+    if (s.where[d][other] & column) {
+      s.where[d][other] &= ~column;
+      s.bands |= 1u << other;
+    }
+  }
+  s.digits |= 1u << d;
+  s.bands |= 1u << band;
   s.solved[band] |= bit;
 }
 
@@ -55,9 +69,10 @@ void Place(Board& s, int d, int band, int pos) {
 // candidates as well were tried and rejected: a quarter fewer guesses, but
 // hardest1106 took 1.65 ms a puzzle against 0.88 ms without.
 bool Propagate(Board& s) {
-  for (bool progress = true; progress;) {
-    progress = false;
-    for (int b = 0; b < 3; ++b) {
+  while (s.digits | s.bands) {
+    for (unsigned bands = s.bands; bands; bands &= bands - 1) {
+      const int b = Lowest(bands);
+      s.bands &= ~(1u << b);
       std::uint32_t once = 0, twice = 0;
       for (const auto& w : s.where) {
         twice |= once & w[b];
@@ -73,10 +88,11 @@ bool Propagate(Board& s) {
         while (d < 9 && !(s.where[d][b] & bit)) ++d;
         if (d == 9) return false;  // an earlier single took its last digit
         Place(s, d, b, pos);
-        progress = true;
       }
     }
-    for (int d = 0; d < 9; ++d) {
+    for (unsigned digits = s.digits; digits; digits &= digits - 1) {
+      const int d = Lowest(digits);
+      s.digits &= ~(1u << d);
       // Rows and boxes, band by band.
       for (int b = 0; b < 3; ++b) {
         for (int k = 0; k < 3; ++k) {
@@ -84,13 +100,11 @@ bool Propagate(Board& s) {
           if (!row) return false;
           if (One(row) && !(row & s.solved[b])) {
             Place(s, d, b, Lowest(row));
-            progress = true;
           }
           const std::uint32_t box = s.where[d][b] & (kBox0 << 3 * k);
           if (!box) return false;
           if (One(box) && !(box & s.solved[b])) {
             Place(s, d, b, Lowest(box));
-            progress = true;
           }
         }
       }
@@ -111,7 +125,6 @@ bool Propagate(Board& s) {
           const std::uint32_t at = s.where[d][b] & (kColumn0 << c);
           if (at && !(at & s.solved[b])) {
             Place(s, d, b, Lowest(at));
-            progress = true;
           }
         }
       }
@@ -200,6 +213,8 @@ std::int32_t CountSolutionsExactly() {
   Board s;
   for (auto& w : s.where) w[0] = w[1] = w[2] = kBand;
   s.solved[0] = s.solved[1] = s.solved[2] = 0;
+  s.digits = 0x1FF;
+  s.bands = 7;
   bool possible = true;
   for (int c = 1; c <= 9 && possible; ++c)
     for (int r = 1; r <= 9 && possible; ++r) {

@@ -26,7 +26,8 @@ void SetLevels() {
 
 // Each iteration solves every puzzle of the file once, from boards loaded
 // beforehand, so only the solver is timed.
-void RunOverFile(benchmark::State& state, const char* file, int mode) {
+void RunOverFile(benchmark::State& state, const char* file, int mode,
+                 std::int32_t (*solve)(int) = SolveGrid) {
   const auto cases = testing::LoadPuzzles(file);
   if (cases.empty()) {
     state.SkipWithError("puzzle data not found");
@@ -43,20 +44,35 @@ void RunOverFile(benchmark::State& state, const char* file, int mode) {
   for (auto _ : state) {
     for (const auto& board : boards) {
       std::memcpy(Grid, board.data(), sizeof Grid);
-      benchmark::DoNotOptimize(SolveGrid(mode));
+      benchmark::DoNotOptimize(solve(mode));
     }
   }
   state.counters["per_puzzle"] = benchmark::Counter(
       static_cast<double>(cases.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Mode 3 by the exact counter, against the passes it replaces ("_Reference").
 void SolveGrid3_17clue(benchmark::State& state) { RunOverFile(state, "17clue.txt", kSolveCount); }
+void SolveGrid3_17clue_Reference(benchmark::State& state) {
+  RunOverFile(state, "17clue.txt", kSolveCount, SolveGridByPasses);
+}
 void SolveGrid3_top1465(benchmark::State& state) { RunOverFile(state, "top1465.txt", kSolveCount); }
+void SolveGrid3_top1465_Reference(benchmark::State& state) {
+  RunOverFile(state, "top1465.txt", kSolveCount, SolveGridByPasses);
+}
+void SolveGrid3_hardest1106(benchmark::State& state) { RunOverFile(state, "hardest1106.txt", kSolveCount); }
+void SolveGrid3_hardest1106_Reference(benchmark::State& state) {
+  RunOverFile(state, "hardest1106.txt", kSolveCount, SolveGridByPasses);
+}
 void SolveGrid1_17clue(benchmark::State& state) { RunOverFile(state, "17clue.txt", kSolveGame); }
 void SolveGrid1_top1465(benchmark::State& state) { RunOverFile(state, "top1465.txt", kSolveGame); }
 
 BENCHMARK(SolveGrid3_17clue)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(SolveGrid3_17clue_Reference)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(SolveGrid3_top1465)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(SolveGrid3_top1465_Reference)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(SolveGrid3_hardest1106)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(SolveGrid3_hardest1106_Reference)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(SolveGrid1_17clue)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(SolveGrid1_top1465)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 

@@ -5,6 +5,7 @@
 #include "engine/names.h"
 #include "engine/technique.h"
 #include "engine/combinations.h"
+#include "engine/units.h"
 
 namespace quill {
 namespace {
@@ -27,29 +28,45 @@ class FishScan {
     return baseRows_ ? Grid[cover][base] : Grid[base][cover];
   }
 
-  // The number of distinct cover lines in which `digit` occurs in the base
-  // lines, or 0 when the digit gives no fish: a base line without the digit,
-  // more cover lines than the size, or a cover line holding it in one base
-  // line only. The cover lines' bits go to coverSet.
-  int Covers(const int* bases, int digit, std::int32_t& coverSet) const {
-    int counts[10] = {};
-    int covers = 0;
-    coverSet = 0;
-    for (int i = 0; i < size_; ++i) {
-      bool holds = false;
-      for (int x = 1; x <= 9; ++x) {
-        if (!(Cell(bases[i], x) & Pow2[digit])) continue;
-        holds = true;
-        if (counts[x]++ == 0) {
-          coverSet |= Pow2[x];
-          if (++covers > size_) return 0;
+  // Where each digit lies: bit x of places_[digit][base] is set when the
+  // cell (base, cover line x) holds it. Kept as the scan removes candidates.
+  void FindPlaces() {
+    for (auto& digit : places_)
+      for (auto& line : digit) line = 0;
+    for (int b = 1; b <= 9; ++b)
+      for (int x = 1; x <= 9; ++x)
+        for (CellWord m = Cell(b, x) & CellCandidates; m; m &= m - 1)
+          places_[__builtin_ctz(static_cast<unsigned>(m))][b] |= static_cast<std::uint16_t>(1u << x);
+    FindUsable();
+  }
+
+  // The digits that two base lines (or one, a = b) hold in one to `size`
+  // cover lines together: only these can make a fish with both.
+  void FindUsable() {
+    for (int a = 1; a <= 9; ++a)
+      for (int b = a; b <= 9; ++b) {
+        std::int32_t digits = 0;
+        for (int d = 1; d <= 9; ++d) {
+          const unsigned pa = places_[d][a], pb = places_[d][b];
+          if (pa && pb && NineBitCounts.count[(pa | pb) >> 1] <= size_) digits |= Pow2[d];
         }
+        usable_[a][b] = digits;
       }
-      if (!holds) return 0;
+  }
+
+  // Whether `digit` makes a fish of the base lines: each base line holds it,
+  // exactly `size` cover lines hold it, each of them in two or more of the
+  // base lines. The cover lines' bits go to coverSet.
+  bool Covers(const int* bases, int digit, std::int32_t& coverSet) const {
+    unsigned once = 0, twice = 0;
+    for (int i = 0; i < size_; ++i) {
+      const unsigned at = places_[digit][bases[i]];
+      if (!at) return false;
+      twice |= once & at;
+      once |= at;
     }
-    for (int x = 1; x <= 9; ++x)
-      if (counts[x] == 1) return 0;
-    return covers;
+    coverSet = static_cast<std::int32_t>(once);
+    return NineBitCounts.count[once >> 1] == size_ && once == twice;
   }
 
   std::string BaseLabel(int line) const { return baseRows_ ? RowLabel(line) : ColumnLabel(line); }
@@ -78,11 +95,16 @@ class FishScan {
       }
   }
 
-  void Run(int mode, std::int32_t& changed) const {
+  void Run(int mode, std::int32_t& changed) {
+    FindPlaces();
     ForEachCombination(size_, [&](const int* bases, std::int32_t baseSet) {
-      for (int digit = 1; digit <= 9; ++digit) {
+      std::int32_t digits = CellCandidates;
+      for (int i = 0; i < size_; ++i)
+        for (int j = i; j < size_; ++j) digits &= usable_[bases[i]][bases[j]];
+      for (; digits; digits &= digits - 1) {
+        const int digit = DigitOf(digits);
         std::int32_t coverSet;
-        if (Covers(bases, digit, coverSet) != size_) continue;
+        if (!Covers(bases, digit, coverSet)) continue;
         for (int x = 1; x <= 9; ++x) {
           if (!(coverSet & Pow2[x])) continue;
           for (int b = 1; b <= 9; ++b) {
@@ -93,6 +115,10 @@ class FishScan {
                   Describe(text, bases, coverSet, digit, column, row);
                 }))
               return true;
+            if (!(Cell(b, x) & Pow2[digit])) {
+              places_[digit][b] &= static_cast<std::uint16_t>(~(1u << x));
+              FindUsable();
+            }
           }
         }
       }
@@ -103,6 +129,8 @@ class FishScan {
  private:
   bool baseRows_;
   int size_;
+  std::uint16_t places_[10][10];  // [digit 1..9][base line 1..9]: bit x for cover line x
+  std::int32_t usable_[10][10];   // [base line 1..9][base line 1..9, from the first]: digit bits
 };
 
 }  // namespace

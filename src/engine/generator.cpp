@@ -68,7 +68,7 @@ bool TryRandomSolution() {
     for (int c = 1; c <= 9; ++c)
       for (int r = 1; r <= 9; ++r) {
         if (Grid[c][r] & CellGiven) continue;
-        const int possible = __builtin_popcount(static_cast<unsigned>(Grid[c][r] & CellSolution));
+        const int possible = NineBitCounts.count[(Grid[c][r] & CellSolution) >> 11];
         if (!possible) return false;
         if (possible < fewest) {
           fewest = possible;

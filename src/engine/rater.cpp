@@ -42,7 +42,9 @@ std::int32_t RateGame() {
   } else {
     SolveMask = QuickSolveMask;
     FillPencilMarks();
-    if (SolveGrid(kSolveCount) == -2) {
+    // Without one solution UsedMask stays as counting left it, and "Logic
+    // needed" lists it for several solutions: the passes give it then.
+    if (SolveGrid(kSolveCount) == -2 || (SolutionCount != 1 && SolveGridByPasses(kSolveCount) == -2)) {
       result = -2;
     } else if (SolutionCount == 0) {
       Rating = 7;

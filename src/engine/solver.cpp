@@ -1,5 +1,6 @@
 #include "engine/solver.h"
 
+#include "engine/counter.h"
 #include "engine/grid.h"
 #include "engine/history.h"
 #include "engine/options.h"
@@ -70,7 +71,7 @@ std::string SolutionsCountCaption(std::int32_t count) {
 // technique that changes the grid starts the next pass; then, with bit 30 of
 // SolveMask, depth-first guessing that backs up by restoring the entry board
 // from slot 102 and replaying the guesses still open.
-std::int32_t SolveGrid(int mode) {
+std::int32_t SolveGridByPasses(int mode) {
   Searching = -1;
   UsedMask = 0;
   SolutionCount = 0;
@@ -198,6 +199,13 @@ std::int32_t SolveGrid(int mode) {
         break;
     }
   }
+}
+
+std::int32_t SolveGrid(int mode) {
+  // Counting up to two needs none of the techniques where the exact counter
+  // gives the count the passes would.
+  if (mode == kSolveCount && ExactCounterServes()) return CountSolutionsExactly();
+  return SolveGridByPasses(mode);
 }
 
 }  // namespace quill

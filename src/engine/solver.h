@@ -29,6 +29,12 @@ std::string SolutionsCountCaption(std::int32_t count);
 
 // Returns -1 solved, 0 not solved (modes 0 to 2) or search ended (3 and 4),
 // -2 stopped through Searching.
+// Mode 3 leaves UsedMask 0 when the exact counter serves it (see counter.h).
 std::int32_t SolveGrid(int mode);
+
+// The passes of the techniques of SolveMask and trial and error, for every
+// mode; UsedMask names the techniques they used. SolveGrid runs this but for
+// the counts the exact counter gives.
+std::int32_t SolveGridByPasses(int mode);
 
 }  // namespace quill

@@ -34,11 +34,46 @@ const char* NakedUnitWord(int unit) {
 // The combination scan: every combination of the size in lexicographic order
 // and, for each, the 27 units in order. test(mask, unit) examines one unit and
 // acts on its targets; it returns true when the routine must return.
-template <class TestUnit>
-void CombinationScan(int size, TestUnit&& test) {
+// Only the units that `filter` keeps are examined: filter.units[d][e] holds
+// bit u for each unit u in which the digits d and e (d = e for one digit) may
+// take part in one find, and a unit can give one only when every pair of
+// digits of the combination may. After a test that changed the grid
+// (filter.stale), the filter is worked out again for the units still to come.
+// Without `pairs` only the digits one by one (units[d][d]) are kept.
+struct UnitFilter {
+  explicit UnitFilter(bool pairs) : pairs(pairs) {}
+
+  std::uint32_t units[10][10];  // [digit 1..9][digit 1..9]: bit u 0..26
+  bool pairs;
+  bool stale = false;
+
+  std::uint32_t Units(CellWord mask) const {
+    int digits[9], n = 0;
+    for (CellWord m = mask; m; m &= m - 1) digits[n++] = DigitOf(m);
+    std::uint32_t all = (1u << kUnitCount) - 1;
+    for (int i = 0; i < n; ++i)
+      for (int j = pairs ? i : n - 1; j < n; ++j) all &= units[digits[i]][digits[pairs ? j : i]];
+    return all;
+  }
+  void Clear() {
+    for (auto& row : units)
+      for (auto& u : row) u = 0;
+  }
+};
+
+template <class Refresh, class TestUnit>
+void CombinationScan(int size, UnitFilter& filter, Refresh&& refresh, TestUnit&& test) {
+  refresh();
   ForEachCombination(size, [&](const int*, std::int32_t mask) {
-    for (int unit = 0; unit < kUnitCount; ++unit)
+    for (std::uint32_t units = filter.Units(mask); units; units &= units - 1) {
+      const int unit = __builtin_ctz(units);
       if (test(mask, unit)) return true;
+      if (filter.stale) {
+        refresh();
+        filter.stale = false;
+        units = filter.Units(mask) & ~((1u << unit) - 1);
+      }
+    }
     return false;
   });
 }
@@ -126,7 +161,35 @@ std::string DigitList(CellWord mask) {
 // other digit, so every other candidate in them is removed.
 void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
   const bool singleMembers = size == 1 || IncludeSingles == -1;
-  CombinationScan(size, [&](CellWord mask, int unit) {
+  // Where each digit lies in each unit: a unit can give a find only for
+  // digits it holds in one to `size` cells, and none with an empty cell.
+  DigitPlaces places;
+  places.OfGrid();
+  UnitFilter filter(true);
+  // A pair of digits must lie in one to `size` cells together.
+  const auto refresh = [&] {
+    filter.Clear();
+    for (int u = 0; u < kUnitCount; ++u) {
+      if (places.empty[u]) continue;
+      const auto& at = places.at[u];
+      for (int d = 1; d <= 9; ++d) {
+        if (!at[d] || NineBitCounts.count[at[d]] > size) continue;
+        for (int e = d; e <= 9; ++e)
+          if (at[e] && NineBitCounts.count[at[d] | at[e]] <= size) filter.units[d][e] |= 1u << u;
+      }
+    }
+  };
+  const auto may_find = [&](CellWord mask, int unit) {
+    unsigned once = 0, twice = 0;
+    for (CellWord m = mask; m; m &= m - 1) {
+      const unsigned at = places.at[unit][DigitOf(m)];
+      twice |= once & at;
+      once |= at;
+    }
+    return NineBitCounts.count[once] == size && (singleMembers || once == twice);
+  };
+  CombinationScan(size, filter, refresh, [&](CellWord mask, int unit) {
+    if (!may_find(mask, unit)) return false;
     int members = 0;
     CellWord seen = 0;
     for (int k = 0; k < 9; ++k) {
@@ -146,6 +209,10 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
             DescribeHiddenSubset(text, size, unit, mask, members, c, r);
           }))
         return true;
+      if (!(Grid[c][r] & others)) {
+        places.Removed(MakeCell(c, r), others);
+        filter.stale = true;
+      }
     }
     return false;
   });
@@ -162,7 +229,40 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
       Grid[c][r] &= ~kNakedMark;
       if (CandidateCount(Grid[c][r]) >= least) Grid[c][r] |= kNakedMark;
     }
-  CombinationScan(size, [&](CellWord mask, int unit) {
+  // The candidates of the cells of each unit that can be members (marked,
+  // at most `size` candidates): a unit can give a find only for digits these
+  // hold, and only with `size` of them or more.
+  CellWord small[kUnitCount][9];
+  int smalls[kUnitCount];
+  UnitFilter filter(false);
+  const auto refresh = [&] {
+    filter.Clear();
+    for (int& n : smalls) n = 0;
+    CellWord digits[kUnitCount] = {};
+    for (const CellRef cell : Units.order) {
+      const CellWord word = At(cell);
+      if (!(word & kNakedMark) || CandidateCount(word) > size) continue;
+      for (const int u : Units.units[cell.column][cell.row]) {
+        small[u][smalls[u]++] = CandidatesOf(word);
+        digits[u] |= word;
+      }
+    }
+    for (int u = 0; u < kUnitCount; ++u)
+      if (smalls[u] >= size)
+        for (CellWord m = digits[u] & CellCandidates; m; m &= m - 1) filter.units[DigitOf(m)][DigitOf(m)] |= 1u << u;
+  };
+  const auto may_find = [&](CellWord mask, int unit) {
+    int members = 0;
+    CellWord seen = 0;
+    for (int i = 0; i < smalls[unit]; ++i)
+      if (!(small[unit][i] & ~mask)) {
+        ++members;
+        seen |= small[unit][i];
+      }
+    return seen == mask && members >= size;
+  };
+  CombinationScan(size, filter, refresh, [&](CellWord mask, int unit) {
+    if (!may_find(mask, unit)) return false;
     int members = 0;
     CellWord seen = 0;
     CellWord words[9];
@@ -197,6 +297,7 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
           }))
         return true;
     }
+    filter.stale = count && mode == kApply;
     return false;
   });
 }

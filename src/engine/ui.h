@@ -42,4 +42,8 @@ EngineUi& Ui();
 // Installs an interface (null restores the silent default). Not owned.
 void InstallEngineUi(EngineUi* ui);
 
+// For a long search: lets the event loop run when it last ran here more than
+// about 20 ms ago; true when the search must stop (Searching is not -1).
+bool PollSearch();
+
 }  // namespace quill

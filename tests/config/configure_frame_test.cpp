@@ -1,6 +1,7 @@
 // The Configure dialog's frame and layout, driven through the real dialog:
 // the tab hit test, the access keys, the page layouts and scrolling, the
 // clipboard keys, closing, and the dialog reopening where it was left.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QTextBrowser>
@@ -332,6 +333,18 @@ class ConfigureFrameTest : public QObject {
     QCOMPARE(d.hsbVolume[3]->value(), 255);  // clamped to 65535 first
     QVERIFY(QString::fromStdString(LastError).contains("Form Configure Form_load"));
     QCOMPARE(d.Loading, 0);
+  }
+
+  void viewCoordinatesMovesTheMarginBar() {
+    ShowCoordinates = 0;
+    ExtMarginThick = 10;
+    frmConfigure& d = Dialog();
+    QCOMPARE(d.hsbExtMarginThickness->value(), 10);
+    main_->Action("mnuViewCoordinates")->setChecked(true);
+    main_->mnuViewCoordinates_Click();
+    QCOMPARE(ExtMarginThick, 28);
+    QCOMPARE(d.hsbExtMarginThickness->value(), 28);
+    QCOMPARE(d.lblExtMarginThickness->text(), QString("28"));
   }
 
   void closeFormStoresThePrintBoxes() {

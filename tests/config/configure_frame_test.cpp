@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "config_fixture.h"
+#include "engine/grid.h"
 #include "engine/options.h"
 #include "engine/solver.h"
 #include "game/settings.h"
@@ -364,6 +365,20 @@ class ConfigureFrameTest : public QObject {
     d.move(120, 90);
     ResizeClient(d, 520, 560);
     const QRect place = d.frameGeometry();
+    // A change on every page, made through its controls.
+    d.chkDifficulty[1]->SetValue(0);
+    d.chkDifficulty[3]->SetValue(1);
+    d.chkDisableAllSound->SetValue(1);
+    d.chkFullPage->SetValue(0);
+    d.chkAspect->SetValue(0);
+    d.txtPrintWidth->SetText("3.25");
+    d.chkShowConflicts[2]->click();
+    d.picPresetGrid_Click(3);
+    d.hsbSecGridThick->SetValue(3);
+    d.optTableColors[4]->SetValue(true);
+    d.hsbColor[0]->SetValue(17);
+    d.optColumnFormat[2]->SetValue(true);
+    const std::int32_t alerts = AlertMask, unknown_numbers = Colors[4], given_cells = Colors[0];
     main_->close();
     main_.reset();
     main_ = StartWithConfigure(*folder_);
@@ -372,12 +387,43 @@ class ConfigureFrameTest : public QObject {
     QCOMPARE(ConfigTab, 3);
     QVERIFY(again.picTabLogic()->isVisible());
     QCOMPARE(again.frameGeometry(), place);
+    QCOMPARE(again.chkDifficulty[1]->Value(), 0);
+    QCOMPARE(again.chkDifficulty[3]->Value(), 1);
+    QVERIFY(!(ChosenLevels & Pow2[1]) && (ChosenLevels & Pow2[3]));
+    QCOMPARE(again.chkDisableAllSound->Value(), 1);
+    QCOMPARE(again.txtPrintWidth->text(), QString("3.25"));
+    QCOMPARE(AlertMask, alerts);
+    QCOMPARE(again.chkShowConflicts[2]->Value(), (alerts & Pow2[2]) ? 1 : 0);
+    QCOMPARE(Colors[0], given_cells);
+    QCOMPARE(Colors[4], unknown_numbers);
+    QCOMPARE(Colors[4] & 0xFF, 17);
+    QCOMPARE(again.hsbSecGridThick->value(), 3);
+    QVERIFY(again.optColumnFormat[2]->Value());
+    QCOMPARE(ColumnFormat, 2);
     // Closed by the user first: it stays closed at the next start.
     again.close();
     main_->close();
     main_.reset();
     main_ = StartWithConfigure(*folder_);
     QVERIFY(!main_->ConfigureWindow());
+  }
+
+  void aStoredPageOutsideTheTabsReadsAsTheFirst() {
+    Dialog();
+    main_->close();
+    main_.reset();
+    ConfigTab = 9;  // what a damaged settings file may hold
+    {
+      StartOptions options;
+      options.program_folder = folder_->Path();
+      options.show_about_box = false;
+      frmMain without_dialog(options);  // saves what it read, the dialog's flag included
+      ConfigTab = 9;
+      without_dialog.close();
+    }
+    main_ = StartWithConfigure(*folder_);
+    QCOMPARE(ConfigTab, 0);
+    QVERIFY(Dialog().picTabNewGame()->isVisible());
   }
 
   void screenshotOfThePrintPage() {

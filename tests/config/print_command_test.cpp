@@ -222,7 +222,9 @@ class PrintCommandTest : public QObject {
     for (int c = 1; c <= 9; ++c)
       for (int r = 1; r <= 9; ++r) grid[c][r] = Grid[c][r];
     frmConfigure& d = NewGamesPage(0, "5", true);
+    ApplySolveLogic = -1;
     ChosenLevels = Pow2[5];  // long enough to be stopped
+    const HistoryState history = SaveHistoryState();
     // A second click during the run only offers to stop it; Yes stops.
     QTimer::singleShot(0, &d, [&d] { d.cmdPrint->click(); });
     d.cmdPrint->click();
@@ -234,6 +236,15 @@ class PrintCommandTest : public QObject {
     QCOMPARE(GivenCount, 30);
     QCOMPARE(Rating, 1);  // rated again: the sample puzzle is an easy one
     QCOMPARE(d.Updating, 0);
+    const HistoryState after = SaveHistoryState();
+    QVERIFY(after.boards == history.boards);
+    QCOMPARE(after.undo_count, history.undo_count);
+    QCOMPARE(after.game_modified, history.game_modified);
+    // The preview shows the layout again, not the search box.
+    const QImage shown = d.picPrintPreview->surface().Image().copy();
+    d.picPrintPreview->surface().Clear();
+    d.picPrintPreview_Paint();
+    QCOMPARE(d.picPrintPreview->surface().Image(), shown);
   }
 
   void refusedSettingsAndEmptyPageCount() {

@@ -36,6 +36,17 @@ inline void ResizeClient(frmConfigure& dialog, int width, int height) {
   dialog.Form_Resize();
 }
 
+// The print boxes as plain numbers: no fit, aspect or centring rewrites them.
+inline void FreePrintBoxes(frmConfigure& d) {
+  d.chkFullPage->SetValue(0);
+  d.chkAspect->SetValue(0);
+  d.chkPrintCenter->SetValue(0);
+}
+
+// A puzzle of 30 givens and one solution, its open cells holding all nine candidates.
+inline constexpr const char* kSamplePuzzle =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
 // Saves a picture of the dialog in the build folder for a person to look at.
 inline void SaveScreenshot(QWidget& window, const std::string& name) {
   window.grab().save(QString::fromStdString(std::string(QUILL_OUTPUT_DIR) + "/" + name));

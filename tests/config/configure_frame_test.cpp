@@ -19,6 +19,7 @@
 
 namespace quill {
 
+using testing::FreePrintBoxes;
 using testing::OpenConfigure;
 using testing::ResizeClient;
 using testing::StartWithConfigure;
@@ -38,13 +39,6 @@ class ConfigureFrameTest : public QObject {
   std::unique_ptr<frmMain> main_;
 
   frmConfigure& Dialog() { return OpenConfigure(*main_); }
-
-  // The print boxes as plain numbers: no fit, aspect or centring rewrites them.
-  static void FreePrintBoxes(frmConfigure& d) {
-    d.chkFullPage->SetValue(0);
-    d.chkAspect->SetValue(0);
-    d.chkPrintCenter->SetValue(0);
-  }
 
  private slots:
   void init() {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "config_fixture.h"
+#include "support/puzzles.h"
 #include "engine/grid.h"
 #include "engine/options.h"
 #include "game/settings.h"
@@ -20,23 +21,15 @@ using testing::TempFolder;
 
 namespace {
 
-constexpr const char* kPuzzle =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-
 void LoadPuzzle() {
-  for (int i = 0; i < 81; ++i) {
-    const int d = kPuzzle[i] == '.' ? 0 : kPuzzle[i] - '0';
-    Grid[i % 9 + 1][i / 9 + 1] = d ? (CellGiven | Pow2[d]) : CellCandidates;
-  }
+  testing::LoadGrid(testing::kSamplePuzzle);
   CountGivens();
 }
 
 // The current game at 4 x 4 inches, one inch from the left and the top.
 void PrintCurrentGame(frmConfigure& d) {
   d.optPrintGame[0]->SetValue(true);
-  d.chkFullPage->SetValue(0);
-  d.chkAspect->SetValue(0);
-  d.chkPrintCenter->SetValue(0);
+  testing::FreePrintBoxes(d);
   d.txtPrintWidth->SetText("4");
   d.txtPrintHeight->SetText("4");
   d.txtPrintLeft->SetText("1");

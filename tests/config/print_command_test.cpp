@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "config_fixture.h"
+#include "support/puzzles.h"
 #include "engine/grid.h"
 #include "engine/history.h"
 #include "engine/options.h"
@@ -23,14 +24,8 @@ using testing::TempFolder;
 
 namespace {
 
-constexpr const char* kPuzzle =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-
 void LoadPuzzle() {
-  for (int i = 0; i < 81; ++i) {
-    const int d = kPuzzle[i] == '.' ? 0 : kPuzzle[i] - '0';
-    Grid[i % 9 + 1][i / 9 + 1] = d ? (CellGiven | Pow2[d]) : CellCandidates;
-  }
+  testing::LoadGrid(testing::kSamplePuzzle);
 }
 
 int PagesOf(const PrintLog& log) {
@@ -116,8 +111,7 @@ class PrintCommandTest : public QObject {
   void currentGameSizeZeroPrintsNothing() {
     QFETCH(QString, height);
     frmConfigure& d = PrintPage();
-    d.chkFullPage->SetValue(0);
-    d.chkAspect->SetValue(0);
+    testing::FreePrintBoxes(d);
     d.txtPrintHeight->SetText(height);
     d.cmdPrint->click();
     QVERIFY(printer_->operations.empty());
@@ -129,9 +123,7 @@ class PrintCommandTest : public QObject {
     CountGivens();
     Rating = 0;
     frmConfigure& d = PrintPage();
-    d.chkFullPage->SetValue(0);
-    d.chkAspect->SetValue(0);
-    d.chkPrintCenter->SetValue(0);
+    testing::FreePrintBoxes(d);
     d.txtPrintWidth->SetText("4");
     d.txtPrintHeight->SetText("4");
     d.txtPrintLeft->SetText("1");

@@ -27,9 +27,7 @@ class PrintPageTest : public QObject {
     main_->board().build().Resize(board_width, board_height);
     main_->mnuPrint_Click();
     frmConfigure& d = OpenConfigure(*main_);
-    d.chkFullPage->SetValue(0);
-    d.chkAspect->SetValue(0);
-    d.chkPrintCenter->SetValue(0);
+    testing::FreePrintBoxes(d);
     return d;
   }
 

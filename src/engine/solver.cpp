@@ -1,5 +1,7 @@
 #include "engine/solver.h"
 
+#include <utility>
+
 #include "engine/grid.h"
 #include "engine/history.h"
 #include "engine/options.h"
@@ -34,6 +36,22 @@ bool HasEmptyCell() {
     nine &= Grid[c][9] & CellCandidates ? CellCandidates : 0;
   }
   return (empty[0] | empty[1] | empty[2] | empty[3]) || !nine;
+}
+
+// Two cells of one unit holding the same single digit, givens included. The
+// singles empty such a non-given cell at their next run, but never touch a
+// given, so two equal givens would keep a dead board alive for the whole tree.
+bool HasClash() {
+  for (const auto& unit : Units.unit) {
+    CellWord seen = 0;
+    for (const CellRef cell : unit) {
+      if (!IsPlaced(At(cell))) continue;
+      const CellWord digit = CandidatesOf(At(cell));
+      if (seen & digit) return true;
+      seen |= digit;
+    }
+  }
+  return false;
 }
 
 void AppendSolution() {
@@ -97,13 +115,16 @@ std::int32_t SolveGrid(int mode) {
 
   enum class Step { kPassTop, kTechniques, kNextDigit, kBacktrack };
   Step step = Step::kPassTop;
+  // A clash that arises later involves a cell the singles empty at their
+  // next run, so only the entry board needs the test (modes 1 to 4).
+  bool at_entry = mode != kSolveApplyLogic;
   for (;;) {
     switch (step) {
       case Step::kPassTop:
         Ui().DoEvents();
         if (Searching != -1) return -2;
         ClearBitsAllCells(ClearForSolverPass);
-        if (HasEmptyCell()) {
+        if ((std::exchange(at_entry, false) && HasClash()) || HasEmptyCell()) {
           // Without a guess to take back, applying the logic ends here: on a
           // board without solution its techniques could otherwise undo each
           // other's work for ever.
@@ -141,6 +162,7 @@ std::int32_t SolveGrid(int mode) {
         for (int i = 0; i < plan_size && !progress; ++i) {
           std::int32_t changed = 0;
           RunSolverTechnique(plan[i], mode, changed);
+          if (Searching != -1) return -2;  // a chain walk met a stop
           if (changed) {
             progress = any_change = true;
             UsedMask |= Pow2[plan[i]];
@@ -177,6 +199,8 @@ std::int32_t SolveGrid(int mode) {
         } while (guess.digit[k] < 10 && !(guess.candidates[k] & Pow2[guess.digit[k]]));
         if (guess.digit[k] < 10) {
           guess.Set(k);
+          // Without a technique that changes the grid no pass top comes.
+          if (PollSearch()) return -2;
           step = Step::kTechniques;
           break;
         }

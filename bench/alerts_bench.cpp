@@ -86,14 +86,15 @@ void CheckAlerts1_XYChains_Bivalue40to81(benchmark::State& state) {
   OverBoards(state, Boards(200, 40, 81), [] { CheckAlerts(kAlert); });
 }
 
-// Boards small enough for the search that walks every chain to finish.
-void CheckAlerts1_XYChains_Bivalue36to44(benchmark::State& state) {
+// Boards small enough for the search that walks every chain to finish
+// within seconds.
+void CheckAlerts1_XYChains_Bivalue44to52(benchmark::State& state) {
   Setup();
-  OverBoards(state, Boards(20, 36, 44), [] { CheckAlerts(kAlert); });
+  OverBoards(state, Boards(20, 44, 52), [] { CheckAlerts(kAlert); });
 }
-void CheckAlerts1_XYChainsEveryChain_Bivalue36to44(benchmark::State& state) {
+void CheckAlerts1_XYChainsEveryChain_Bivalue44to52(benchmark::State& state) {
   Setup();
-  OverBoards(state, Boards(20, 36, 44), [] { AlertWalkingEveryChain(); });
+  OverBoards(state, Boards(20, 44, 52), [] { AlertWalkingEveryChain(); });
 }
 
 // Hint level 3 from technique 15 alone, as the hint command reaches it.
@@ -101,16 +102,21 @@ void XYChainsHint3_Bivalue40to81(benchmark::State& state) {
   Setup();
   OverBoards(state, Boards(200, 40, 81), [] { Hint(false); });
 }
-void XYChainsHint3EveryChain_Bivalue40to81(benchmark::State& state) {
+void XYChainsHint3_Bivalue44to56(benchmark::State& state) {
   Setup();
-  OverBoards(state, Boards(200, 40, 81), [] { Hint(true); });
+  OverBoards(state, Boards(20, 44, 56), [] { Hint(false); });
+}
+void XYChainsHint3EveryChain_Bivalue44to56(benchmark::State& state) {
+  Setup();
+  OverBoards(state, Boards(20, 44, 56), [] { Hint(true); });
 }
 
 BENCHMARK(CheckAlerts1_XYChains_Bivalue40to81)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(CheckAlerts1_XYChains_Bivalue36to44)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(CheckAlerts1_XYChainsEveryChain_Bivalue36to44)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(CheckAlerts1_XYChains_Bivalue44to52)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(CheckAlerts1_XYChainsEveryChain_Bivalue44to52)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(XYChainsHint3_Bivalue40to81)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(XYChainsHint3EveryChain_Bivalue40to81)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(XYChainsHint3_Bivalue44to56)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(XYChainsHint3EveryChain_Bivalue44to56)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace quill

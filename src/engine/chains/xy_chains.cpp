@@ -48,13 +48,14 @@ struct XYChains {
     }
     CellSet chain;
     for (int k = 1; k <= w.n; ++k) chain.Add(CellSet::Index(w.ChainCol[k], w.ChainRow[k]));
-    CellSet targets;
+    const int end = CellSet::Index(w.ChainCol[w.n], w.ChainRow[w.n]);
     for (const CellRef peer : Units.peers[w.ChainCol[1]][w.ChainRow[1]]) {
       const CellWord word = At(peer);
-      if (IsEndTarget(word, XYOnChainMark, d) && WouldAct(word)) targets.Add(CellSet::Index(peer.column, peer.row));
+      if (IsEndTarget(word, XYOnChainMark, d) && WouldAct(word) &&
+          reach.CanReach(end, DigitOf(LinkDigit[w.n]), chain, room, d, CellSet::Index(peer.column, peer.row)))
+        return true;
     }
-    return reach.CanReach(CellSet::Index(w.ChainCol[w.n], w.ChainRow[w.n]), DigitOf(LinkDigit[w.n]), chain, room,
-                          d, targets);
+    return false;
   }
 
   // Whether acting on a target with this word would change anything: an

@@ -38,12 +38,11 @@ void XYReach::Take(CellWord bivalue_mark) {
     }
 }
 
-bool XYReach::CanReach(int end, int free, CellSet chain, int room, int d, CellSet targets) const {
-  // The last cells that would see a target: bivalue cells off the chain
-  // holding d that see one of them.
-  CellSet last;
-  targets.ForEach([&](int t) { last |= PeersOf(t); });
-  last = (last & holding_[d]).Without(chain);
+bool XYReach::CanReach(int end, int free, CellSet chain, int room, int d, int target) const {
+  // The cells the chain may end on: bivalue cells off it holding d that see
+  // the target, which stays off the paths too.
+  chain.Add(target);
+  const CellSet last = (PeersOf(target) & holding_[d]).Without(chain);
   if (!last.Any()) return false;
 
   // Breadth first from the chain's end, by the free digit of each cell

@@ -1,5 +1,6 @@
 #include "engine/solver.h"
 
+#include <cstring>
 #include <utility>
 
 #include "engine/grid.h"
@@ -27,6 +28,7 @@ void SetSolverStartValues() {
 namespace {
 
 constexpr int kMaxListed = 25;
+constexpr int kGuessesPerPoll = 4;
 
 bool HasEmptyCell() {
   Words4 empty = kNone4;
@@ -42,16 +44,18 @@ bool HasEmptyCell() {
 // singles empty such a non-given cell at their next run, but never touch a
 // given, so two equal givens would keep a dead board alive for the whole tree.
 bool HasClash() {
-  for (const auto& unit : Units.unit) {
-    CellWord seen = 0;
-    for (const CellRef cell : unit) {
-      if (!IsPlaced(At(cell))) continue;
-      const CellWord digit = CandidatesOf(At(cell));
-      if (seen & digit) return true;
-      seen |= digit;
-    }
+  GridArray singles = {};
+  for (int c = 1; c <= 9; ++c) {
+    const Words4 a = SingleValues(LoadWords4(&Grid[c][1])), b = SingleValues(LoadWords4(&Grid[c][5]));
+    std::memcpy(&singles[c][1], &a, sizeof a);
+    std::memcpy(&singles[c][5], &b, sizeof b);
+    singles[c][9] = IsPlaced(Grid[c][9]) ? CandidatesOf(Grid[c][9]) : 0;
   }
-  return false;
+  UnitDigitCounts counts;
+  counts.Of(singles);
+  CellWord twice = 0;
+  for (const CellWord digits : counts.twice) twice |= digits;
+  return twice;
 }
 
 void AppendSolution() {
@@ -118,6 +122,7 @@ std::int32_t SolveGrid(int mode) {
   // A clash that arises later involves a cell the singles empty at their
   // next run, so only the entry board needs the test (modes 1 to 4).
   bool at_entry = mode != kSolveApplyLogic;
+  int guesses_to_poll = 1;
   for (;;) {
     switch (step) {
       case Step::kPassTop:
@@ -199,8 +204,12 @@ std::int32_t SolveGrid(int mode) {
         } while (guess.digit[k] < 10 && !(guess.candidates[k] & Pow2[guess.digit[k]]));
         if (guess.digit[k] < 10) {
           guess.Set(k);
-          // Without a technique that changes the grid no pass top comes.
-          if (PollSearch()) return -2;
+          // Without a technique that changes the grid no pass top comes; a
+          // guess and the pass after it take well under 10 ms.
+          if (--guesses_to_poll == 0) {
+            guesses_to_poll = kGuessesPerPoll;
+            if (PollSearch()) return -2;
+          }
           step = Step::kTechniques;
           break;
         }

@@ -1,5 +1,8 @@
 #include "engine/solver.h"
 
+#include <cstring>
+#include <utility>
+
 #include "engine/counter.h"
 #include "engine/grid.h"
 #include "engine/history.h"
@@ -26,6 +29,7 @@ void SetSolverStartValues() {
 namespace {
 
 constexpr int kMaxListed = 25;
+constexpr int kGuessesPerPoll = 4;
 
 bool HasEmptyCell() {
   Words4 empty = kNone4;
@@ -35,6 +39,24 @@ bool HasEmptyCell() {
     nine &= Grid[c][9] & CellCandidates ? CellCandidates : 0;
   }
   return (empty[0] | empty[1] | empty[2] | empty[3]) || !nine;
+}
+
+// Two cells of one unit holding the same single digit, givens included. The
+// singles empty such a non-given cell at their next run, but never touch a
+// given, so two equal givens would keep a dead board alive for the whole tree.
+bool HasClash() {
+  GridArray singles = {};
+  for (int c = 1; c <= 9; ++c) {
+    const Words4 a = SingleValues(LoadWords4(&Grid[c][1])), b = SingleValues(LoadWords4(&Grid[c][5]));
+    std::memcpy(&singles[c][1], &a, sizeof a);
+    std::memcpy(&singles[c][5], &b, sizeof b);
+    singles[c][9] = IsPlaced(Grid[c][9]) ? CandidatesOf(Grid[c][9]) : 0;
+  }
+  UnitDigitCounts counts;
+  counts.Of(singles);
+  CellWord twice = 0;
+  for (const CellWord digits : counts.twice) twice |= digits;
+  return twice;
 }
 
 void AppendSolution() {
@@ -98,13 +120,17 @@ std::int32_t SolveGridByPasses(int mode) {
 
   enum class Step { kPassTop, kTechniques, kNextDigit, kBacktrack };
   Step step = Step::kPassTop;
+  // A clash that arises later involves a cell the singles empty at their
+  // next run, so only the entry board needs the test (modes 1 to 4).
+  bool at_entry = mode != kSolveApplyLogic;
+  int guesses_to_poll = 1;
   for (;;) {
     switch (step) {
       case Step::kPassTop:
         Ui().DoEvents();
         if (Searching != -1) return -2;
         ClearBitsAllCells(ClearForSolverPass);
-        if (HasEmptyCell()) {
+        if ((std::exchange(at_entry, false) && HasClash()) || HasEmptyCell()) {
           // Without a guess to take back, applying the logic ends here: on a
           // board without solution its techniques could otherwise undo each
           // other's work for ever.
@@ -142,6 +168,7 @@ std::int32_t SolveGridByPasses(int mode) {
         for (int i = 0; i < plan_size && !progress; ++i) {
           std::int32_t changed = 0;
           RunSolverTechnique(plan[i], mode, changed);
+          if (Searching != -1) return -2;  // a chain walk met a stop
           if (changed) {
             progress = any_change = true;
             UsedMask |= Pow2[plan[i]];
@@ -178,6 +205,12 @@ std::int32_t SolveGridByPasses(int mode) {
         } while (guess.digit[k] < 10 && !(guess.candidates[k] & Pow2[guess.digit[k]]));
         if (guess.digit[k] < 10) {
           guess.Set(k);
+          // Without a technique that changes the grid no pass top comes; a
+          // guess and the pass after it take well under 10 ms.
+          if (--guesses_to_poll == 0) {
+            guesses_to_poll = kGuessesPerPoll;
+            if (PollSearch()) return -2;
+          }
           step = Step::kTechniques;
           break;
         }

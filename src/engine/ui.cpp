@@ -10,9 +10,10 @@ namespace {
 EngineUi silent_ui;
 EngineUi* installed_ui = &silent_ui;
 
-using Clock = std::chrono::steady_clock;
-constexpr auto kPollGap = std::chrono::milliseconds(20);
-Clock::time_point last_poll;
+// A stop must be honoured within 50 ms of work; 10 ms leaves room for a
+// slow step between two polls.
+constexpr std::chrono::milliseconds kEventGap{10};
+std::chrono::steady_clock::time_point last_events;
 
 }  // namespace
 
@@ -21,9 +22,9 @@ EngineUi& Ui() { return *installed_ui; }
 void InstallEngineUi(EngineUi* ui) { installed_ui = ui ? ui : &silent_ui; }
 
 bool PollSearch() {
-  const Clock::time_point now = Clock::now();
-  if (now - last_poll > kPollGap) {
-    last_poll = now;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_events >= kEventGap) {
+    last_events = now;
     Ui().DoEvents();
   }
   return Searching != -1;

@@ -42,8 +42,10 @@ EngineUi& Ui();
 // Installs an interface (null restores the silent default). Not owned.
 void InstallEngineUi(EngineUi* ui);
 
-// For a long search: lets the event loop run when it last ran here more than
-// about 20 ms ago; true when the search must stop (Searching is not -1).
+// Inside a search: lets the event loop run when it last ran here 10 ms ago or
+// more, and tells whether the search must stop (Searching is not -1). Reads
+// the steady clock on every call (tens of nanoseconds), so tight loops call
+// it once every few hundred steps.
 bool PollSearch();
 
 }  // namespace quill

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/technique.h"
 #include "engine/util.h"
 #include "game/file_io.h"
 #include "game/records.h"
@@ -26,6 +27,8 @@ std::optional<std::int32_t> Repaired(const IntSetting& s, std::int32_t stored) {
   // Old files may hold a StrongLinks the View menu has no item for: links off.
   if (s.value == &StrongLinks && !s.Allows(stored)) return 0;
   if (s.value == &LevelMask[5] && stored == 0) return static_cast<std::int32_t>(0xFF000000u);
+  // The Logic page never sets trial and error; alone it is a search without end.
+  if (s.value == &SolveMask) return stored & ~(std::int32_t{1} << kTrialAndError);
   if (const std::int32_t count = SoundListCount(s.value); count >= 0) {
     if (stored >= 0 && stored <= count) return stored;
     return std::nullopt;

@@ -40,8 +40,9 @@ LoadedSettings DecodeSettingsFile(std::string_view bytes);
 // Takes the first `records` records of the image into the settings. A value
 // outside what its setting allows keeps the start value, with the repairs of
 // old files: StrongLinks outside 0..2 becomes 0, a chain limit outside 0..81
-// becomes 81, a level-5 mask of 0 becomes 0xFF000000, and a sound choice beyond
-// its list keeps the choice made at start.
+// becomes 81, a level-5 mask of 0 becomes 0xFF000000, a SolveMask loses bit 30
+// (trial and error), and a sound choice beyond its list keeps the choice made
+// at start.
 void ApplySettings(const SettingsImage& image, int records);
 
 }  // namespace quill

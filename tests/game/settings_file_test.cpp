@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"ColumnFormatUnknown", 1, 8, 7, &ColumnFormat, 1},
         RepairCase{"TextureBeyondTiles", 2, 7, 13, &GivenCellTexture, 0},
         RepairCase{"VolumeNegative", 11, 7, -5, &Volume[3], 32000},
-        RepairCase{"MasksAsStored", 8, 0, -1, &SolveMask, -1}),
+        RepairCase{"AlertMaskAsStored", 8, 1, -1, &AlertMask, -1},
+        RepairCase{"SolveMaskWithoutTrialAndError", 8, 0, -1, &SolveMask, static_cast<std::int32_t>(0xBFFFFFFFu)},
+        RepairCase{"SolveMaskGuessingAlone", 8, 0, 0x40000000, &SolveMask, 0},
+        RepairCase{"SolveMaskAsStored", 8, 0, 0x7FFFE, &SolveMask, 0x7FFFE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, PrintSizesAreHundredthsRoundedHalfToEven) {

@@ -6,6 +6,7 @@
 //   static constexpr NeighbourKind kNeighbours;      // cells or units
 //   bool Links(const ChainWalk&, int column, int row);             // kCells
 //   bool LinkInUnit(const ChainWalk&, int unit, int& column, int& row);  // kUnits
+//   int mode;                      // its TechniqueMode (optional)
 //   WalkStep Joined(ChainWalk&);   // join update, check condition and check
 // Cell neighbours are tried in the order of Units.peers (the column from the
 // top, the row from the left, then the rest of the box column by column);
@@ -18,7 +19,9 @@
 #include <string>
 
 #include "engine/grid.h"
+#include "engine/solver.h"
 #include "engine/technique.h"
+#include "engine/ui.h"
 #include "engine/units.h"
 
 namespace quill {
@@ -30,6 +33,11 @@ struct ChainWalk {
   int ChainCol[82];
   int ChainRow[82];
   int ScanState[82];  // neighbour tries made from chain cell k (peers 0..19 or units 0..2)
+  int joins_to_poll = kJoinsPerPoll;
+
+  // A join takes some tens of nanoseconds; the solver's walks look at the
+  // clock once every this many.
+  static constexpr int kJoinsPerPoll = 1024;
 };
 
 enum class NeighbourKind { kCells, kUnits };
@@ -39,7 +47,19 @@ enum class WalkStep {
   kGoOn,      // keep walking
   kStop,      // the technique routine returns at once, marks left in place
   kEndStart,  // the walk from the current start cell ends
+  kNoLonger,  // the walk goes on, but grows the current chain no further
 };
+
+// The solver's walks (mode 0) let the event loop run now and then, and end
+// as a stopped routine when a stop was asked.
+template <class Plugins>
+bool StopAsked(ChainWalk& w, const Plugins& plugins) {
+  if (--w.joins_to_poll > 0) return false;
+  w.joins_to_poll = ChainWalk::kJoinsPerPoll;
+  if constexpr (requires { plugins.mode; })
+    return plugins.mode == kApply && Searching == -1 && PollSearch();
+  return false;
+}
 
 // Grows every simple chain of at most `limit` cells from the start cell,
 // which must already carry `on_chain`. Returns kStop when a check asked the
@@ -75,7 +95,11 @@ WalkStep WalkChains(ChainWalk& w, int column, int row, int limit, CellWord on_ch
     }
     if (joined) {
       const WalkStep step = plugins.Joined(w);
-      if (step != WalkStep::kGoOn) return step;
+      if (step == WalkStep::kNoLonger)
+        w.ScanState[w.n] = tries;
+      else if (step != WalkStep::kGoOn)
+        return step;
+      if (StopAsked(w, plugins)) return WalkStep::kStop;
       continue;
     }
     if (w.n == 1) return WalkStep::kGoOn;

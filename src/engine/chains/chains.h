@@ -38,6 +38,12 @@ int ShortestXYChain(int mode, int max_cells);
 // a shortest chain first.
 void FindShortestXYChains(int mode, int max_cells, std::int32_t& changed);
 
+// The reference the tests and benchmarks hold the two above to: the same
+// searches walking every chain, as the technique is defined, where those
+// leave out the chains that cannot act. Exponential in the bivalue cells.
+void FindXYChainsEveryChain(int mode, int min_cells, int max_cells, std::int32_t& changed);
+void FindShortestXYChainsEveryChain(int mode, int max_cells, std::int32_t& changed);
+
 // Technique 18; chains of up to MaxSinglesLinks cells, 0 switches it off.
 void FindSinglesChains(int mode, std::int32_t& changed);
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "chain_fixture.h"
+#include "engine/solver.h"
+#include "support/fake_ui.h"
 
 namespace quill {
 namespace {
@@ -95,6 +97,46 @@ TEST_F(WalkChainsTest, AStopLeavesTheChainMarked) {
   plugins.stop_after = 3;
   EXPECT_EQ(Walk(1, 1, 81, plugins), WalkStep::kStop);
   EXPECT_EQ(NamedCellsWith(kOnChain), "[A1][A2][A3][E3]");
+}
+
+// Links every cell and counts the joins, as a technique of the given mode.
+struct CountingCells {
+  static constexpr NeighbourKind kNeighbours = NeighbourKind::kCells;
+  int mode;
+  long joins = 0;
+  bool Links(const ChainWalk&, int, int) const { return true; }
+  WalkStep Joined(const ChainWalk&) {
+    ++joins;
+    return WalkStep::kGoOn;
+  }
+};
+
+void StopAtOnce() { Searching = 0; }
+
+// Chains through every cell of the grid: a walk without end in practice.
+TEST_F(WalkChainsTest, TheSolversWalkLetsTheEventLoopRunAndEndsOnAStop) {
+  RecordingUi ui;
+  ui.on_do_events = &StopAtOnce;
+  Searching = -1;  // as inside SolveGrid
+  CountingCells plugins{kApply};
+  Grid[1][1] |= kOnChain;
+  EXPECT_EQ(WalkChains(walk_, 1, 1, 81, kOnChain, plugins), WalkStep::kStop);
+  EXPECT_EQ(ui.do_events, 1);
+  EXPECT_GE(plugins.joins, ChainWalk::kJoinsPerPoll);
+}
+
+TEST_F(WalkChainsTest, OtherWalksLetNoEventsRun) {
+  RecordingUi ui;
+  ui.on_do_events = &StopAtOnce;
+  for (const auto& [mode, searching] : {std::pair{kAlert, -1}, std::pair{kApply, 0}}) {
+    Searching = searching;
+    CountingCells plugins{mode};
+    Grid[1][1] |= kOnChain;
+    EXPECT_EQ(WalkChains(walk_, 1, 1, 4, kOnChain, plugins), WalkStep::kGoOn);
+    EXPECT_GT(plugins.joins, 4 * ChainWalk::kJoinsPerPoll);
+  }
+  EXPECT_EQ(ui.do_events, 0);
+  Searching = 0;
 }
 
 // Asks for units only and records which ones, joining nothing.

@@ -1,0 +1,62 @@
+// Where XY-chains can still go: a breadth-first look over the bivalue cells
+// that tells the depth-first walk when nothing beyond the current chain can
+// act, so it may skip that part. The look lets a cell appear twice on one
+// path, so its "maybe" may be wrong but its "no" never is, and the walk's
+// results stay those of walking every chain.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/grid.h"
+
+namespace quill {
+
+// A set of cells by cell index (column - 1) * 9 + (row - 1), 0..80.
+struct CellSet {
+  std::uint64_t lo = 0, hi = 0;  // cells 0..63, 64..80
+
+  static constexpr int Index(int column, int row) { return (column - 1) * 9 + row - 1; }
+  constexpr void Add(int i) {
+    if (i < 64)
+      lo |= std::uint64_t{1} << i;
+    else
+      hi |= std::uint64_t{1} << (i - 64);
+  }
+  constexpr bool Has(int i) const { return i < 64 ? (lo >> i) & 1 : (hi >> (i - 64)) & 1; }
+  constexpr bool Any() const { return lo | hi; }
+  constexpr CellSet operator&(CellSet o) const { return {lo & o.lo, hi & o.hi}; }
+  constexpr CellSet operator|(CellSet o) const { return {lo | o.lo, hi | o.hi}; }
+  constexpr CellSet Without(CellSet o) const { return {lo & ~o.lo, hi & ~o.hi}; }
+  constexpr CellSet& operator|=(CellSet o) { return *this = *this | o; }
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (std::uint64_t w = lo; w; w &= w - 1) visit(__builtin_ctzll(w));
+    for (std::uint64_t w = hi; w; w &= w - 1) visit(64 + __builtin_ctzll(w));
+  }
+};
+
+// The 20 cells each cell sees, by cell index.
+const CellSet& PeersOf(int i);
+
+// The bivalue cells of one XY-chain search, taken from the grid by Take and
+// again whenever the search changed a cell.
+class XYReach {
+ public:
+  // Cells carrying `bivalue_mark`, by the digits they hold.
+  void Take(CellWord bivalue_mark);
+
+  // Whether a chain that now ends on `end` with free digit `free` (the digit
+  // the next cell must hold), holding the cells of `chain`, can grow by 1 to
+  // `room` cells to end on free digit d on a cell seeing `target`, without
+  // passing it. Looking for one target at a time, with the target kept off
+  // the paths, answered "maybe" far less often than one look for all: on
+  // 5000 boards of 40 to 81 bivalue cells the slowest alert check took 8 ms
+  // against 934 ms.
+  bool CanReach(int end, int free, CellSet chain, int room, int d, int target) const;
+
+ private:
+  CellSet holding_[10];  // [digit 1..9] the bivalue cells holding it
+  CellWord pair_[81];    // candidate bits of each bivalue cell
+};
+
+}  // namespace quill

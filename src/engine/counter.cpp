@@ -1,5 +1,9 @@
 #include "engine/counter.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/grid.h"
 #include "engine/history.h"
 #include "engine/options.h"
@@ -58,43 +62,66 @@ constexpr Tables kTables = MakeTables();
 constexpr int kNext[3] = {1, 2, 0};
 constexpr int kAfterNext[3] = {2, 0, 1};
 
-// Masks are indexed 3 x digit + band. Placing a digit in a cell first takes
-// it from the cell's peers inside the band; Update then finds the cell alone
-// in its row and settles it: the cell leaves the other digits and its
-// column leaves the digit's other bands.
+// Placing a digit in a cell first takes it from the cell's peers inside the
+// band; Update then finds the cell alone in its row and settles it: the
+// cell leaves the other digits and its column leaves the digit's other
+// bands.
 struct Board {
-  std::uint32_t where[27];     // [3d + b]: cells where digit d is placed or still possible in band b
+  std::uint32_t where[3][9];   // [b][d]: cells where digit d is placed or still possible in band b
   std::uint32_t open[3];       // [b]: cells not settled
   std::uint32_t open_rows[3];  // [b]: bit 3d + k while digit d is not settled in row k of band b
-  std::uint32_t dirty;         // bit 3d + b: where changed since Update last looked
+  std::uint32_t dirty;         // bit 9b + d: where[b][d] changed since Update last looked
 
-  void Take(int i, std::uint32_t cells) {
-    const std::uint32_t was = where[i];
-    where[i] = was & ~cells;
-    dirty |= static_cast<std::uint32_t>(where[i] != was) << i;
+  void Take(int b, int d, std::uint32_t cells) {
+    const std::uint32_t was = where[b][d];
+    where[b][d] = was & ~cells;
+    dirty |= static_cast<std::uint32_t>(where[b][d] != was) << (9 * b + d);
   }
-  void Put(int d, int b, int pos) { Take(3 * d + b, kTables.peers[pos]); }
+  void Put(int d, int b, int pos) { Take(b, d, kTables.peers[pos]); }
+
+  // Takes the cell from every digit of the band; the digits that had it.
+  unsigned TakeCell(int b, std::uint32_t bit) {
+    std::uint32_t* w = where[b];
+    unsigned had = 0;
+#if defined(__SSE2__)
+    const __m128i cell = _mm_set1_epi32(static_cast<int>(bit));
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 4));
+    had = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(low, cell), cell)))) |
+          static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(high, cell), cell))))
+              << 4;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm_andnot_si128(cell, low));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 4), _mm_andnot_si128(cell, high));
+    had |= static_cast<unsigned>((w[8] & bit) != 0) << 8;
+    w[8] &= ~bit;
+#else
+    for (int e = 0; e < 9; ++e) {
+      had |= static_cast<unsigned>((w[e] & bit) != 0) << e;
+      w[e] &= ~bit;
+    }
+#endif
+    return had;
+  }
 
   void Settle(int d, int b, int k, std::uint32_t bit) {
     open_rows[b] &= ~(1u << (3 * d + k));
     open[b] &= ~bit;
-    for (int e = 0; e < 9; ++e)
-      if (e != d) Take(3 * e + b, bit);
+    dirty |= (TakeCell(b, bit) & ~(1u << d)) << 9 * b;
+    where[b][d] |= bit;
     const std::uint32_t column = kColumn0 << Lowest(bit) % 9;
-    Take(3 * d + kNext[b], column);
-    Take(3 * d + kAfterNext[b], column);
+    Take(kNext[b], d, column);
+    Take(kAfterNext[b], d, column);
   }
 
   // Narrows the digit's band to its usable mini-rows and settles the rows
   // left with one cell; false when the digit has no placement in the band.
-  bool Update(int i) {
-    const int d = i / 3, b = i % 3;
-    std::uint32_t w = where[i];
+  bool Update(int b, int d) {
+    std::uint32_t w = where[b][d];
     const unsigned present = kTables.boxes[w & kRow0] | kTables.boxes[(w >> 9) & kRow0] << 3 |
                              kTables.boxes[w >> 18] << 6;
     w &= kTables.keep[present];
     if (!w) return false;
-    where[i] = w;
+    where[b][d] = w;
     for (unsigned rows = (open_rows[b] >> 3 * d) & 7; rows; rows &= rows - 1) {
       const int k = Lowest(rows);
       const std::uint32_t row = w & (kRow0 << 9 * k);
@@ -113,7 +140,7 @@ struct Board {
       while (dirty) {
         const int i = Lowest(dirty);
         dirty &= dirty - 1;
-        if (!Update(i)) return false;
+        if (!Update(i / 9, i % 9)) return false;
       }
       if (Solved()) return true;
       bool placed = false;
@@ -121,14 +148,14 @@ struct Board {
         if (!open[b]) continue;
         std::uint32_t once = 0, twice = 0;
         for (int d = 0; d < 9; ++d) {
-          twice |= once & where[3 * d + b];
-          once |= where[3 * d + b];
+          twice |= once & where[b][d];
+          once |= where[b][d];
         }
         if (open[b] & ~once) return false;
         for (std::uint32_t singles = open[b] & ~twice; singles; singles &= singles - 1) {
           const int pos = Lowest(singles);
           int d = 0;
-          while (d < 9 && !(where[3 * d + b] >> pos & 1)) ++d;
+          while (d < 9 && !(where[b][d] >> pos & 1)) ++d;
           if (d == 9) return false;  // an earlier single took its last digit
           Put(d, b, pos);
           placed = true;
@@ -138,7 +165,7 @@ struct Board {
       for (int d = 0; d < 9; ++d) {
         std::uint32_t any[3], all = 0, many = 0;
         for (int b = 0; b < 3; ++b) {
-          const std::uint32_t w = where[3 * d + b];
+          const std::uint32_t w = where[b][d];
           const std::uint32_t r0 = w & kRow0, r1 = (w >> 9) & kRow0, r2 = w >> 18;
           any[b] = r0 | r1 | r2;
           many |= (r0 & r1) | (r2 & (r0 | r1)) | (all & any[b]);
@@ -148,7 +175,7 @@ struct Board {
         for (std::uint32_t single = all & ~many; single; single &= single - 1) {
           const int c = Lowest(single);
           const int b = any[0] >> c & 1 ? 0 : any[1] >> c & 1 ? 1 : 2;
-          const std::uint32_t cell = where[3 * d + b] & (kColumn0 << c);
+          const std::uint32_t cell = where[b][d] & (kColumn0 << c);
           if (!(cell & open[b])) continue;
           Put(d, b, Lowest(cell));
           placed = true;
@@ -172,7 +199,7 @@ struct Counter {
       if (!s.open[b]) continue;
       std::uint32_t once = 0, twice = 0, thrice = 0;
       for (int d = 0; d < 9; ++d) {
-        const std::uint32_t w = s.where[3 * d + b];
+        const std::uint32_t w = s.where[b][d];
         thrice |= twice & w;
         twice |= once & w;
         once |= w;
@@ -185,7 +212,7 @@ struct Counter {
       for (std::uint32_t m = s.open[b]; m; m &= m - 1) {
         const int at = Lowest(m);
         int n = 0;
-        for (int d = 0; d < 9; ++d) n += (s.where[3 * d + b] >> at) & 1;
+        for (int d = 0; d < 9; ++d) n += (s.where[b][d] >> at) & 1;
         if (n < fewest) {
           fewest = n;
           band = b;
@@ -194,7 +221,7 @@ struct Counter {
       }
     }
     digits = 0;
-    for (int d = 0; d < 9; ++d) digits |= ((s.where[3 * d + band] >> pos) & 1u) << d;
+    for (int d = 0; d < 9; ++d) digits |= ((s.where[band][d] >> pos) & 1u) << d;
   }
 
   // Tries each digit of the chosen cell on a copy but the last, which takes
@@ -219,7 +246,7 @@ struct Counter {
         next.Put(d, band, pos);
         Search(next);
         if (found >= 2 || stopped) return;
-        s.Take(3 * d + band, 1u << pos);
+        s.Take(band, d, 1u << pos);
       }
       if (++guesses % kPollEvery == 0 && PollSearch()) {
         stopped = true;
@@ -254,7 +281,8 @@ std::int32_t CountSolutionsExactly() {
   if (Searching != -1) return -2;
 
   Board s;
-  for (auto& w : s.where) w = kBand;
+  for (auto& band : s.where)
+    for (auto& w : band) w = kBand;
   s.open[0] = s.open[1] = s.open[2] = kBand;
   s.open_rows[0] = s.open_rows[1] = s.open_rows[2] = kBand;
   s.dirty = kBand;
@@ -266,7 +294,7 @@ std::int32_t CountSolutionsExactly() {
       const int band = (r - 1) / 3, pos = (r - 1) % 3 * 9 + c - 1;
       const int d = m ? __builtin_ctz(static_cast<unsigned>(m)) - 1 : 0;
       // No candidate, or a value that a peer placed already: no solution.
-      possible = m && (s.where[3 * d + band] >> pos & 1);
+      possible = m && (s.where[band][d] >> pos & 1);
       if (possible) s.Put(d, band, pos);
     }
   Counter counter;

@@ -162,22 +162,25 @@ struct Board {
         }
       }
       if (placed) continue;
+      const std::uint32_t open_rows_all = open_rows[0] | open_rows[1] | open_rows[2];
       for (int d = 0; d < 9; ++d) {
-        std::uint32_t any[3], all = 0, many = 0;
+        if (!(open_rows_all >> 3 * d & 7)) continue;
+        // The columns where the digit has some cell, two or more, a settled one.
+        std::uint32_t any[3], all = 0, many = 0, settled = 0;
         for (int b = 0; b < 3; ++b) {
           const std::uint32_t w = where[b][d];
           const std::uint32_t r0 = w & kRow0, r1 = (w >> 9) & kRow0, r2 = w >> 18;
           any[b] = r0 | r1 | r2;
           many |= (r0 & r1) | (r2 & (r0 | r1)) | (all & any[b]);
           all |= any[b];
+          const std::uint32_t set = w & ~open[b];
+          settled |= set | set >> 9 | set >> 18;
         }
         if (all != kRow0) return false;
-        for (std::uint32_t single = all & ~many; single; single &= single - 1) {
+        for (std::uint32_t single = all & ~many & ~settled; single; single &= single - 1) {
           const int c = Lowest(single);
           const int b = any[0] >> c & 1 ? 0 : any[1] >> c & 1 ? 1 : 2;
-          const std::uint32_t cell = where[b][d] & (kColumn0 << c);
-          if (!(cell & open[b])) continue;
-          Put(d, b, Lowest(cell));
+          Put(d, b, Lowest(where[b][d] & (kColumn0 << c)));
           placed = true;
         }
       }

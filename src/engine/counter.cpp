@@ -180,7 +180,9 @@ struct Board {
         for (std::uint32_t single = all & ~many & ~settled; single; single &= single - 1) {
           const int c = Lowest(single);
           const int b = any[0] >> c & 1 ? 0 : any[1] >> c & 1 ? 1 : 2;
-          Put(d, b, Lowest(where[b][d] & (kColumn0 << c)));
+          const std::uint32_t cell = where[b][d] & (kColumn0 << c);
+          if (!cell) return false;  // a single placed just now took the column's last cell
+          Put(d, b, Lowest(cell));
           placed = true;
         }
       }

@@ -32,7 +32,9 @@ struct Tables {
   // For the mini-rows where a digit can still go in a band (bit 3 x row +
   // box), the cells of those mini-rows that some placement of the digit in
   // the band can use: one mini-row in each row and in each box. This is
-  // locked candidates in both directions and the band's hidden singles.
+  // locked candidates in both directions and the band's hidden singles, in
+  // four table reads; locked candidates unit by unit were tried before and
+  // cost more than they saved (hardest1106 1.65 ms a puzzle against 0.88 ms).
   std::uint32_t keep[512];
   // The other cells of the band that share a row, column or box with each cell.
   std::uint32_t peers[27];

@@ -1,5 +1,9 @@
 #include "engine/counter.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/grid.h"
 #include "engine/history.h"
 #include "engine/options.h"
@@ -10,8 +14,9 @@
 namespace quill {
 namespace {
 
-// The board as three bands of three rows. Within a band, the cell of row
-// rr 0..2 and column c 0..8 is bit 9 x rr + c of a 27-bit mask.
+// The board as three bands of three rows, one set of masks a digit. Within
+// a band, the cell of row k 0..2 and column c 0..8 is bit 9 x k + c of a
+// 27-bit mask; a mini-row is the three cells of one row inside one box.
 constexpr std::uint32_t kBand = 0x7FFFFFF;
 constexpr std::uint32_t kRow0 = 0x1FF;
 constexpr std::uint32_t kColumn0 = 1u | 1u << 9 | 1u << 18;
@@ -21,167 +26,239 @@ constexpr int kPollEvery = 4096;  // guesses between two polls, well under a mil
 constexpr bool One(std::uint32_t x) { return x && !(x & (x - 1)); }
 inline int Lowest(std::uint32_t x) { return __builtin_ctz(x); }
 
-// The other cells of the band that share a row, column or box with each cell [0..26].
-struct PeerTable {
-  std::uint32_t mask[27];
+struct Tables {
+  // For the nine cells of a row, the boxes (bits 0..2) holding any of them.
+  std::uint8_t boxes[512];
+  // For the mini-rows where a digit can still go in a band (bit 3 x row +
+  // box), the cells of those mini-rows that some placement of the digit in
+  // the band can use: one mini-row in each row and in each box. This is
+  // locked candidates in both directions and the band's hidden singles, in
+  // four table reads; locked candidates unit by unit were tried before and
+  // cost more than they saved (hardest1106 1.65 ms a puzzle against 0.88 ms).
+  std::uint32_t keep[512];
+  // The other cells of the band that share a row, column or box with each cell.
+  std::uint32_t peers[27];
 };
-constexpr PeerTable MakePeers() {
-  PeerTable t{};
+
+constexpr Tables MakeTables() {
+  Tables t{};
+  for (int m = 0; m < 512; ++m)
+    t.boxes[m] = static_cast<std::uint8_t>((m & 7 ? 1 : 0) | (m & 070 ? 2 : 0) | (m & 0700 ? 4 : 0));
+  constexpr int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  for (int present = 0; present < 512; ++present) {
+    std::uint32_t cells = 0;
+    for (const auto& box : kOrders) {
+      const int used = 1 << box[0] | 1 << (3 + box[1]) | 1 << (6 + box[2]);
+      if ((present & used) != used) continue;
+      for (int k = 0; k < 3; ++k) cells |= 7u << (9 * k + 3 * box[k]);
+    }
+    t.keep[present] = cells;
+  }
   for (int pos = 0; pos < 27; ++pos) {
-    const int rr = pos / 9, c = pos % 9;
-    t.mask[pos] = ((kRow0 << 9 * rr) | (kColumn0 << c) | (kBox0 << c / 3 * 3)) & ~(1u << pos);
+    const int k = pos / 9, c = pos % 9;
+    t.peers[pos] = ((kRow0 << 9 * k) | (kColumn0 << c) | (kBox0 << c / 3 * 3)) & ~(1u << pos);
   }
   return t;
 }
-constexpr PeerTable kPeers = MakePeers();
+constexpr Tables kTables = MakeTables();
+constexpr int kNext[3] = {1, 2, 0};
+constexpr int kAfterNext[3] = {2, 0, 1};
 
+// Placing a digit in a cell first takes it from the cell's peers inside the
+// band; Update then finds the cell alone in its row and settles it: the
+// cell leaves the other digits and its column leaves the digit's other
+// bands.
 struct Board {
-  std::uint32_t where[9][3];  // [digit 0..8][band 0..2]: placed there or still possible
-  std::uint32_t solved[3];    // [band 0..2]: cells holding one digit
-  // What changed since Propagate last looked: bit d of digits, bit b of bands.
-  unsigned digits;
-  unsigned bands;
-};
+  std::uint32_t where[3][9];   // [b][d]: cells where digit d is placed or still possible in band b
+  std::uint32_t open[3];       // [b]: cells not settled
+  std::uint32_t open_rows[3];  // [b]: bit 3d + k while digit d is not settled in row k of band b
+  std::uint32_t dirty;         // bit 9b + d: where[b][d] changed since Update last looked
 
-void Place(Board& s, int d, int band, int pos) {
-  const std::uint32_t bit = 1u << pos;
-  for (int e = 0; e < 9; ++e)
-    if (s.where[e][band] & bit) {
-      s.where[e][band] &= ~bit;
-      s.digits |= 1u << e;
-    }
-  s.where[d][band] = (s.where[d][band] & ~kPeers.mask[pos]) | bit;
-  const std::uint32_t column = kColumn0 << pos % 9;
-  for (int o = 1; o <= 2; ++o) {
-    const int other = (band + o) % 3;
-    if (s.where[d][other] & column) {
-      s.where[d][other] &= ~column;
-      s.bands |= 1u << other;
-    }
+  void Take(int b, int d, std::uint32_t cells) {
+    const std::uint32_t was = where[b][d];
+    where[b][d] = was & ~cells;
+    dirty |= static_cast<std::uint32_t>(where[b][d] != was) << (9 * b + d);
   }
-  s.digits |= 1u << d;
-  s.bands |= 1u << band;
-  s.solved[band] |= bit;
-}
+  void Put(int d, int b, int pos) { Take(b, d, kTables.peers[pos]); }
 
-// Places every naked and hidden single until none is left; false on a
-// contradiction (a cell, or a digit in a unit, with no room left). Locked
-// candidates as well were tried and rejected: a quarter fewer guesses, but
-// hardest1106 took 1.65 ms a puzzle against 0.88 ms without.
-bool Propagate(Board& s) {
-  while (s.digits | s.bands) {
-    for (unsigned bands = s.bands; bands; bands &= bands - 1) {
-      const int b = Lowest(bands);
-      s.bands &= ~(1u << b);
-      std::uint32_t once = 0, twice = 0;
-      for (const auto& w : s.where) {
-        twice |= once & w[b];
-        once |= w[b];
-      }
-      const std::uint32_t open = ~s.solved[b] & kBand;
-      if (open & ~once) return false;
-      for (std::uint32_t singles = open & ~twice; singles; singles &= singles - 1) {
-        const int pos = Lowest(singles);
-        const std::uint32_t bit = 1u << pos;
-        if (s.solved[b] & bit) continue;
-        int d = 0;
-        while (d < 9 && !(s.where[d][b] & bit)) ++d;
-        if (d == 9) return false;  // an earlier single took its last digit
-        Place(s, d, b, pos);
-      }
+  // Takes the cell from every digit of the band; the digits that had it.
+  unsigned TakeCell(int b, std::uint32_t bit) {
+    std::uint32_t* w = where[b];
+    unsigned had = 0;
+#if defined(__SSE2__)
+    const __m128i cell = _mm_set1_epi32(static_cast<int>(bit));
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 4));
+    had = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(low, cell), cell)))) |
+          static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(high, cell), cell))))
+              << 4;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w), _mm_andnot_si128(cell, low));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 4), _mm_andnot_si128(cell, high));
+    had |= static_cast<unsigned>((w[8] & bit) != 0) << 8;
+    w[8] &= ~bit;
+#else
+    for (int e = 0; e < 9; ++e) {
+      had |= static_cast<unsigned>((w[e] & bit) != 0) << e;
+      w[e] &= ~bit;
     }
-    for (unsigned digits = s.digits; digits; digits &= digits - 1) {
-      const int d = Lowest(digits);
-      s.digits &= ~(1u << d);
-      // Rows and boxes, band by band.
+#endif
+    return had;
+  }
+
+  void Settle(int d, int b, int k, std::uint32_t bit) {
+    open_rows[b] &= ~(1u << (3 * d + k));
+    open[b] &= ~bit;
+    dirty |= (TakeCell(b, bit) & ~(1u << d)) << 9 * b;
+    where[b][d] |= bit;
+    const std::uint32_t column = kColumn0 << Lowest(bit) % 9;
+    Take(kNext[b], d, column);
+    Take(kAfterNext[b], d, column);
+  }
+
+  // Narrows the digit's band to its usable mini-rows and settles the rows
+  // left with one cell; false when the digit has no placement in the band.
+  bool Update(int b, int d) {
+    std::uint32_t w = where[b][d];
+    const unsigned present = kTables.boxes[w & kRow0] | kTables.boxes[(w >> 9) & kRow0] << 3 |
+                             kTables.boxes[w >> 18] << 6;
+    w &= kTables.keep[present];
+    if (!w) return false;
+    where[b][d] = w;
+    for (unsigned rows = (open_rows[b] >> 3 * d) & 7; rows; rows &= rows - 1) {
+      const int k = Lowest(rows);
+      const std::uint32_t row = w & (kRow0 << 9 * k);
+      if (One(row)) Settle(d, b, k, row);
+    }
+    return true;
+  }
+
+  bool Solved() const { return !(open[0] | open[1] | open[2]); }
+
+  // Places every single until none is left: false on a contradiction.
+  // Hidden singles in rows and boxes come out of Update; naked singles and
+  // hidden singles in columns are looked for only when Update has no more.
+  bool Propagate() {
+    for (;;) {
+      while (dirty) {
+        const int i = Lowest(dirty);
+        dirty &= dirty - 1;
+        if (!Update(i / 9, i % 9)) return false;
+      }
+      if (Solved()) return true;
+      bool placed = false;
       for (int b = 0; b < 3; ++b) {
-        for (int k = 0; k < 3; ++k) {
-          const std::uint32_t row = s.where[d][b] & (kRow0 << 9 * k);
-          if (!row) return false;
-          if (One(row) && !(row & s.solved[b])) {
-            Place(s, d, b, Lowest(row));
-          }
-          const std::uint32_t box = s.where[d][b] & (kBox0 << 3 * k);
-          if (!box) return false;
-          if (One(box) && !(box & s.solved[b])) {
-            Place(s, d, b, Lowest(box));
-          }
+        if (!open[b]) continue;
+        std::uint32_t once = 0, twice = 0;
+        for (int d = 0; d < 9; ++d) {
+          twice |= once & where[b][d];
+          once |= where[b][d];
+        }
+        if (open[b] & ~once) return false;
+        for (std::uint32_t singles = open[b] & ~twice; singles; singles &= singles - 1) {
+          const int pos = Lowest(singles);
+          int d = 0;
+          while (d < 9 && !(where[b][d] >> pos & 1)) ++d;
+          if (d == 9) return false;  // an earlier single took its last digit
+          Put(d, b, pos);
+          placed = true;
         }
       }
-      // Columns: the nine rows folded, counting per column.
-      std::uint32_t once = 0, twice = 0;
-      for (int b = 0; b < 3; ++b) {
-        const std::uint32_t w = s.where[d][b];
-        for (int k = 0; k < 3; ++k) {
-          const std::uint32_t row = (w >> 9 * k) & kRow0;
-          twice |= once & row;
-          once |= row;
-        }
-      }
-      if (once != kRow0) return false;
-      for (std::uint32_t single = once & ~twice; single; single &= single - 1) {
-        const int c = Lowest(single);
+      if (placed) continue;
+      const std::uint32_t open_rows_all = open_rows[0] | open_rows[1] | open_rows[2];
+      for (int d = 0; d < 9; ++d) {
+        if (!(open_rows_all >> 3 * d & 7)) continue;
+        // The columns where the digit has some cell, two or more, a settled one.
+        std::uint32_t any[3], all = 0, many = 0, settled = 0;
         for (int b = 0; b < 3; ++b) {
-          const std::uint32_t at = s.where[d][b] & (kColumn0 << c);
-          if (at && !(at & s.solved[b])) {
-            Place(s, d, b, Lowest(at));
-          }
+          const std::uint32_t w = where[b][d];
+          const std::uint32_t r0 = w & kRow0, r1 = (w >> 9) & kRow0, r2 = w >> 18;
+          any[b] = r0 | r1 | r2;
+          many |= (r0 & r1) | (r2 & (r0 | r1)) | (all & any[b]);
+          all |= any[b];
+          const std::uint32_t set = w & ~open[b];
+          settled |= set | set >> 9 | set >> 18;
+        }
+        if (all != kRow0) return false;
+        for (std::uint32_t single = all & ~many & ~settled; single; single &= single - 1) {
+          const int c = Lowest(single);
+          const int b = any[0] >> c & 1 ? 0 : any[1] >> c & 1 ? 1 : 2;
+          const std::uint32_t cell = where[b][d] & (kColumn0 << c);
+          if (!cell) return false;  // a single placed just now took the column's last cell
+          Put(d, b, Lowest(cell));
+          placed = true;
         }
       }
+      if (!placed) return true;
     }
   }
-  return true;
-}
+};
 
 struct Counter {
   int found = 0;
   long guesses = 0;
   bool stopped = false;
 
-  void Search(Board& s) {
-    if (!Propagate(s)) return;
-    // The open cell of fewest candidates, the first two-candidate cell when there is one.
-    int best_band = -1, best_pos = 0, fewest = 10;
-    for (int b = 0; b < 3 && fewest > 2; ++b) {
-      const std::uint32_t open = ~s.solved[b] & kBand;
-      if (!open) continue;
+  // The open cell of fewest candidates, the first two-candidate cell when
+  // there is one: its band, position and digits.
+  static void Choose(const Board& s, int& band, int& pos, unsigned& digits) {
+    int fewest = 10;
+    for (int b = 0; b < 3; ++b) {
+      if (!s.open[b]) continue;
       std::uint32_t once = 0, twice = 0, thrice = 0;
-      for (const auto& w : s.where) {
-        thrice |= twice & w[b];
-        twice |= once & w[b];
-        once |= w[b];
+      for (int d = 0; d < 9; ++d) {
+        const std::uint32_t w = s.where[b][d];
+        thrice |= twice & w;
+        twice |= once & w;
+        once |= w;
       }
-      if (const std::uint32_t pairs = open & twice & ~thrice) {
-        best_band = b;
-        best_pos = Lowest(pairs);
-        fewest = 2;
+      if (const std::uint32_t pairs = s.open[b] & twice & ~thrice) {
+        band = b;
+        pos = Lowest(pairs);
         break;
       }
-      for (std::uint32_t m = open; m; m &= m - 1) {
-        const int pos = Lowest(m);
+      for (std::uint32_t m = s.open[b]; m; m &= m - 1) {
+        const int at = Lowest(m);
         int n = 0;
-        for (const auto& w : s.where) n += (w[b] >> pos) & 1;
+        for (int d = 0; d < 9; ++d) n += (s.where[b][d] >> at) & 1;
         if (n < fewest) {
           fewest = n;
-          best_band = b;
-          best_pos = pos;
+          band = b;
+          pos = at;
         }
       }
     }
-    if (best_band < 0) {
-      ++found;
-      return;
-    }
-    const std::uint32_t bit = 1u << best_pos;
-    for (int d = 0; d < 9 && found < 2 && !stopped; ++d) {
-      if (!(s.where[d][best_band] & bit)) continue;
+    digits = 0;
+    for (int d = 0; d < 9; ++d) digits |= ((s.where[band][d] >> pos) & 1u) << d;
+  }
+
+  // Tries each digit of the chosen cell on a copy but the last, which takes
+  // the board itself; a digit tried is taken from the cell for the rest.
+  void Search(Board& s) {
+    for (;;) {
+      if (!s.Propagate()) return;
+      if (s.Solved()) {
+        ++found;
+        return;
+      }
+      int band = 0, pos = 0;
+      unsigned digits = 0;
+      Choose(s, band, pos, digits);
+      for (; digits & (digits - 1); digits &= digits - 1) {
+        const int d = Lowest(digits);
+        if (++guesses % kPollEvery == 0 && PollSearch()) {
+          stopped = true;
+          return;
+        }
+        Board next = s;
+        next.Put(d, band, pos);
+        Search(next);
+        if (found >= 2 || stopped) return;
+        s.Take(band, d, 1u << pos);
+      }
       if (++guesses % kPollEvery == 0 && PollSearch()) {
         stopped = true;
         return;
       }
-      Board next = s;
-      Place(next, d, best_band, best_pos);
-      Search(next);
     }
   }
 };
@@ -211,10 +288,11 @@ std::int32_t CountSolutionsExactly() {
   if (Searching != -1) return -2;
 
   Board s;
-  for (auto& w : s.where) w[0] = w[1] = w[2] = kBand;
-  s.solved[0] = s.solved[1] = s.solved[2] = 0;
-  s.digits = 0x1FF;
-  s.bands = 7;
+  for (auto& band : s.where)
+    for (auto& w : band) w = kBand;
+  s.open[0] = s.open[1] = s.open[2] = kBand;
+  s.open_rows[0] = s.open_rows[1] = s.open_rows[2] = kBand;
+  s.dirty = kBand;
   bool possible = true;
   for (int c = 1; c <= 9 && possible; ++c)
     for (int r = 1; r <= 9 && possible; ++r) {
@@ -223,8 +301,8 @@ std::int32_t CountSolutionsExactly() {
       const int band = (r - 1) / 3, pos = (r - 1) % 3 * 9 + c - 1;
       const int d = m ? __builtin_ctz(static_cast<unsigned>(m)) - 1 : 0;
       // No candidate, or a value that a peer placed already: no solution.
-      possible = m && (s.where[d][band] & (1u << pos)) && !(s.solved[band] & (1u << pos));
-      if (possible) Place(s, d, band, pos);
+      possible = m && (s.where[band][d] >> pos & 1);
+      if (possible) s.Put(d, band, pos);
     }
   Counter counter;
   if (possible) counter.Search(s);

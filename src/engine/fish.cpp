@@ -54,6 +54,14 @@ class FishScan {
       }
   }
 
+  // The digits every two of bases[0..count-1] can make a fish with.
+  std::int32_t UsableWith(const int* bases, int count) const {
+    std::int32_t digits = CellCandidates;
+    for (int i = 0; i < count; ++i)
+      for (int j = i; j < count; ++j) digits &= usable_[bases[i]][bases[j]];
+    return digits;
+  }
+
   // Whether `digit` makes a fish of the base lines: each base line holds it,
   // exactly `size` cover lines hold it, each of them in two or more of the
   // base lines. The cover lines' bits go to coverSet.
@@ -97,10 +105,10 @@ class FishScan {
 
   void Run(int mode, std::int32_t& changed) {
     FindPlaces();
-    ForEachCombination(size_, [&](const int* bases, std::int32_t baseSet) {
-      std::int32_t digits = CellCandidates;
-      for (int i = 0; i < size_; ++i)
-        for (int j = i; j < size_; ++j) digits &= usable_[bases[i]][bases[j]];
+    // No digit usable with the first base lines: none with any more lines.
+    const auto keep = [&](const int* bases, int count) { return UsableWith(bases, count) != 0; };
+    ForEachCombination(size_, keep, [&](const int* bases, std::int32_t baseSet) {
+      std::int32_t digits = UsableWith(bases, size_);
       for (; digits; digits &= digits - 1) {
         const int digit = DigitOf(digits);
         std::int32_t coverSet;

@@ -64,7 +64,13 @@ struct UnitFilter {
 template <class Refresh, class TestUnit>
 void CombinationScan(int size, UnitFilter& filter, Refresh&& refresh, TestUnit&& test) {
   refresh();
-  ForEachCombination(size, [&](const int*, std::int32_t mask) {
+  // No unit left for the first digits: none with any more digits.
+  const auto keep = [&](const int* digits, int count) {
+    CellWord mask = 0;
+    for (int i = 0; i < count; ++i) mask |= Pow2[digits[i]];
+    return filter.Units(mask) != 0;
+  };
+  ForEachCombination(size, keep, [&](const int*, std::int32_t mask) {
     for (std::uint32_t units = filter.Units(mask); units; units &= units - 1) {
       const int unit = __builtin_ctz(units);
       if (test(mask, unit)) return true;

@@ -29,4 +29,33 @@ bool ForEachCombination(int size, Visit&& visit) {
   }
 }
 
+namespace combinations_detail {
+
+template <class Keep, class Visit>
+bool From(int size, int depth, int* members, std::int32_t mask, Keep& keep, Visit& visit) {
+  for (int v = depth ? members[depth - 1] + 1 : 1; v <= 9 - (size - 1 - depth); ++v) {
+    members[depth] = v;
+    if (depth == size - 1) {
+      if (visit(static_cast<const int*>(members), mask | Pow2[v])) return true;
+    } else if (keep(static_cast<const int*>(members), depth + 1) &&
+               From(size, depth + 1, members, mask | Pow2[v], keep, visit)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace combinations_detail
+
+// The same walk that passes over every combination starting with
+// members[0..count-1] when keep(members, count) is false, for count 1 to
+// size - 1. keep is asked when the first such combination would come, so it
+// may read state that visits change; it must be false only when none of
+// those combinations would make visit do anything.
+template <class Keep, class Visit>
+bool ForEachCombination(int size, Keep&& keep, Visit&& visit) {
+  int members[4];
+  return combinations_detail::From(size, 0, members, 0, keep, visit);
+}
+
 }  // namespace quill

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/names.h"
+#include "engine/quiet_boards.h"
 #include "engine/technique.h"
 #include "engine/combinations.h"
 #include "engine/units.h"
@@ -50,8 +51,16 @@ class FishScan {
           const unsigned pa = places_[d][a], pb = places_[d][b];
           if (pa && pb && NineBitCounts.count[(pa | pb) >> 1] <= size_) digits |= Pow2[d];
         }
-        usable_[a][b] = digits;
+        usable_[a][b] = digits & ~quiet_digits_;
       }
+  }
+
+  // The digits every two of bases[0..count-1] can make a fish with.
+  std::int32_t UsableWith(const int* bases, int count) const {
+    std::int32_t digits = CellCandidates;
+    for (int i = 0; i < count; ++i)
+      for (int j = i; j < count; ++j) digits &= usable_[bases[i]][bases[j]];
+    return digits;
   }
 
   // Whether `digit` makes a fish of the base lines: each base line holds it,
@@ -95,12 +104,20 @@ class FishScan {
       }
   }
 
-  void Run(int mode, std::int32_t& changed) {
+  // In mode 0 the digits whose cells are as on the last board this scan
+  // changed nothing on are passed over: none of them gave a fish there.
+  void Run(int mode, std::int32_t& changed, QuietBoard& quiet) {
+    Board start;
+    if (mode == kApply) {
+      start.TakeGrid();
+      quiet_digits_ = quiet.SameDigits(start, 0);
+    }
+    bool acted = false;
     FindPlaces();
-    ForEachCombination(size_, [&](const int* bases, std::int32_t baseSet) {
-      std::int32_t digits = CellCandidates;
-      for (int i = 0; i < size_; ++i)
-        for (int j = i; j < size_; ++j) digits &= usable_[bases[i]][bases[j]];
+    // No digit usable with the first base lines: none with any more lines.
+    const auto keep = [&](const int* bases, int count) { return UsableWith(bases, count) != 0; };
+    ForEachCombination(size_, keep, [&](const int* bases, std::int32_t baseSet) {
+      std::int32_t digits = UsableWith(bases, size_);
       for (; digits; digits &= digits - 1) {
         const int digit = DigitOf(digits);
         std::int32_t coverSet;
@@ -115,7 +132,9 @@ class FishScan {
                   Describe(text, bases, coverSet, digit, column, row);
                 }))
               return true;
+            acted |= mode == kApply;
             if (!(Cell(b, x) & Pow2[digit])) {
+              quiet_digits_ &= ~Pow2[digit];
               places_[digit][b] &= static_cast<std::uint16_t>(~(1u << x));
               FindUsable();
             }
@@ -124,6 +143,7 @@ class FishScan {
       }
       return false;
     });
+    if (mode == kApply && !acted) quiet.Remember(start, 0);
   }
 
  private:
@@ -131,6 +151,7 @@ class FishScan {
   int size_;
   std::uint16_t places_[10][10];  // [digit 1..9][base line 1..9]: bit x for cover line x
   std::int32_t usable_[10][10];   // [base line 1..9][base line 1..9, from the first]: digit bits
+  CellWord quiet_digits_ = 0;     // digits left out in mode 0
 };
 
 }  // namespace
@@ -140,14 +161,16 @@ class FishScan {
 // The digit must fill those rows inside the columns, so it is removed from
 // the rest of the rows.
 void FindFishInColumns(int mode, std::int32_t& changed, int size) {
-  FishScan(false, size).Run(mode, changed);
+  static QuietBoard quiet[5];
+  FishScan(false, size).Run(mode, changed, quiet[size]);
 }
 
 // Fish on rows: `size` rows in which every cell holding a digit lies in
 // `size` columns, each holding it in two or more of the rows. The digit is
 // removed from the rest of those columns.
 void FindFishInRows(int mode, std::int32_t& changed, int size) {
-  FishScan(true, size).Run(mode, changed);
+  static QuietBoard quiet[5];
+  FishScan(true, size).Run(mode, changed, quiet[size]);
 }
 
 }  // namespace quill

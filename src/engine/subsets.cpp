@@ -3,6 +3,7 @@
 #include "engine/combinations.h"
 #include "engine/names.h"
 #include "engine/options.h"
+#include "engine/quiet_boards.h"
 #include "engine/technique.h"
 #include "engine/units.h"
 
@@ -59,12 +60,55 @@ struct UnitFilter {
     for (auto& row : units)
       for (auto& u : row) u = 0;
   }
+  void LeaveOut(std::uint32_t skip) {
+    if (!skip) return;
+    for (auto& row : units)
+      for (auto& u : row) u &= ~skip;
+  }
+};
+
+// The units a mode-0 scan may pass over: those alike on the scan's last quiet
+// board and at the start of this call, and since then. Cell marks taken at
+// the start hold for such units.
+class QuietUnits {
+ public:
+  QuietUnits(int mode, QuietBoard& quiet) : apply_(mode == kApply), quiet_(quiet) {
+    if (!apply_) return;
+    start_.TakeGrid();
+    same_ = quiet_.SameUnits(start_, IncludeSingles);
+  }
+  // Called when the scan changed the grid.
+  void Acted() { acted_ = true; }
+  std::uint32_t Same() {
+    if (acted_ && same_) {
+      Board now;
+      now.TakeGrid();
+      same_ &= UnitsAlike(now, start_);
+    }
+    return same_;
+  }
+  ~QuietUnits() {
+    if (apply_ && !acted_) quiet_.Remember(start_, IncludeSingles);
+  }
+
+ private:
+  bool apply_;
+  bool acted_ = false;
+  std::uint32_t same_ = 0;
+  Board start_;
+  QuietBoard& quiet_;
 };
 
 template <class Refresh, class TestUnit>
 void CombinationScan(int size, UnitFilter& filter, Refresh&& refresh, TestUnit&& test) {
   refresh();
-  ForEachCombination(size, [&](const int*, std::int32_t mask) {
+  // No unit left for the first digits: none with any more digits.
+  const auto keep = [&](const int* digits, int count) {
+    CellWord mask = 0;
+    for (int i = 0; i < count; ++i) mask |= Pow2[digits[i]];
+    return filter.Units(mask) != 0;
+  };
+  ForEachCombination(size, keep, [&](const int*, std::int32_t mask) {
     for (std::uint32_t units = filter.Units(mask); units; units &= units - 1) {
       const int unit = __builtin_ctz(units);
       if (test(mask, unit)) return true;
@@ -166,6 +210,8 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
   DigitPlaces places;
   places.OfGrid();
   UnitFilter filter(true);
+  static QuietBoard quiet_boards[5];
+  QuietUnits quiet(mode, quiet_boards[size]);
   // A pair of digits must lie in one to `size` cells together.
   const auto refresh = [&] {
     filter.Clear();
@@ -178,6 +224,7 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
           if (at[e] && NineBitCounts.count[at[d] | at[e]] <= size) filter.units[d][e] |= 1u << u;
       }
     }
+    filter.LeaveOut(quiet.Same());
   };
   const auto may_find = [&](CellWord mask, int unit) {
     unsigned once = 0, twice = 0;
@@ -209,6 +256,7 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
             DescribeHiddenSubset(text, size, unit, mask, members, c, r);
           }))
         return true;
+      if (mode == kApply) quiet.Acted();
       if (!(Grid[c][r] & others)) {
         places.Removed(MakeCell(c, r), others);
         filter.stale = true;
@@ -235,6 +283,8 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
   CellWord small[kUnitCount][9];
   int smalls[kUnitCount];
   UnitFilter filter(false);
+  static QuietBoard quiet_boards[5];
+  QuietUnits quiet(mode, quiet_boards[size]);
   const auto refresh = [&] {
     filter.Clear();
     for (int& n : smalls) n = 0;
@@ -250,6 +300,7 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
     for (int u = 0; u < kUnitCount; ++u)
       if (smalls[u] >= size)
         for (CellWord m = digits[u] & CellCandidates; m; m &= m - 1) filter.units[DigitOf(m)][DigitOf(m)] |= 1u << u;
+    filter.LeaveOut(quiet.Same());
   };
   const auto may_find = [&](CellWord mask, int unit) {
     int members = 0;
@@ -298,6 +349,7 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
         return true;
     }
     filter.stale = count && mode == kApply;
+    if (filter.stale) quiet.Acted();
     return false;
   });
 }

@@ -1,30 +1,6 @@
 #include "engine/chains/xy_reach.h"
 
 namespace quill {
-namespace {
-
-struct PeerTable {
-  CellSet of[81];
-};
-
-constexpr PeerTable MakePeerTable() {
-  PeerTable t{};
-  for (int c = 1; c <= 9; ++c)
-    for (int r = 1; r <= 9; ++r)
-      for (int pc = 1; pc <= 9; ++pc)
-        for (int pr = 1; pr <= 9; ++pr) {
-          const bool same_box = (c - 1) / 3 == (pc - 1) / 3 && (r - 1) / 3 == (pr - 1) / 3;
-          if ((pc != c || pr != r) && (pc == c || pr == r || same_box))
-            t.of[CellSet::Index(c, r)].Add(CellSet::Index(pc, pr));
-        }
-  return t;
-}
-
-constexpr PeerTable kPeers = MakePeerTable();
-
-}  // namespace
-
-const CellSet& PeersOf(int i) { return kPeers.of[i]; }
 
 void XYReach::Take(CellWord bivalue_mark) {
   for (CellSet& cells : holding_) cells = {};

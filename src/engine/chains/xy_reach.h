@@ -7,36 +7,10 @@
 
 #include <cstdint>
 
+#include "engine/chains/cell_set.h"
 #include "engine/grid.h"
 
 namespace quill {
-
-// A set of cells by cell index (column - 1) * 9 + (row - 1), 0..80.
-struct CellSet {
-  std::uint64_t lo = 0, hi = 0;  // cells 0..63, 64..80
-
-  static constexpr int Index(int column, int row) { return (column - 1) * 9 + row - 1; }
-  constexpr void Add(int i) {
-    if (i < 64)
-      lo |= std::uint64_t{1} << i;
-    else
-      hi |= std::uint64_t{1} << (i - 64);
-  }
-  constexpr bool Has(int i) const { return i < 64 ? (lo >> i) & 1 : (hi >> (i - 64)) & 1; }
-  constexpr bool Any() const { return lo | hi; }
-  constexpr CellSet operator&(CellSet o) const { return {lo & o.lo, hi & o.hi}; }
-  constexpr CellSet operator|(CellSet o) const { return {lo | o.lo, hi | o.hi}; }
-  constexpr CellSet Without(CellSet o) const { return {lo & ~o.lo, hi & ~o.hi}; }
-  constexpr CellSet& operator|=(CellSet o) { return *this = *this | o; }
-  template <class Visit>
-  void ForEach(Visit&& visit) const {
-    for (std::uint64_t w = lo; w; w &= w - 1) visit(__builtin_ctzll(w));
-    for (std::uint64_t w = hi; w; w &= w - 1) visit(64 + __builtin_ctzll(w));
-  }
-};
-
-// The 20 cells each cell sees, by cell index.
-const CellSet& PeersOf(int i);
 
 // The bivalue cells of one XY-chain search, taken from the grid by Take and
 // again whenever the search changed a cell.

@@ -58,4 +58,27 @@ bool ForEachCombination(int size, Keep&& keep, Visit&& visit) {
   return combinations_detail::From(size, 0, members, 0, keep, visit);
 }
 
+// The And of one value per member over the first members of the combinations
+// ForEachCombination hands out, for keep and visit: between two calls only
+// the last of the members asked for changed, so each And is worked out from
+// the one before. joining(members, k) gives member k's value, which may take
+// members 0..k - 1 into account; call Reset when those values change.
+template <class T>
+class PrefixAnd {
+ public:
+  explicit PrefixAnd(T all) { kept_[0] = all; }
+  void Reset() { fresh_ = 0; }
+  template <class Joining>
+  T Of(const int* members, int count, Joining&& joining) {
+    for (int k = (fresh_ < count - 1 ? fresh_ : count - 1) + 1; k <= count; ++k)
+      kept_[k] = kept_[k - 1] & joining(members, k - 1);
+    fresh_ = count;
+    return kept_[count];
+  }
+
+ private:
+  T kept_[5];
+  int fresh_ = 0;  // kept_[0..fresh_] hold for the current first members
+};
+
 }  // namespace quill

@@ -55,11 +55,11 @@ class FishScan {
       }
   }
 
-  // The digits every two of bases[0..count-1] can make a fish with.
-  std::int32_t UsableWith(const int* bases, int count) const {
+  // The digits bases[last] can make a fish with together with each of
+  // bases[0..last] (ascending).
+  std::int32_t UsableJoining(const int* bases, int last) const {
     std::int32_t digits = CellCandidates;
-    for (int i = 0; i < count; ++i)
-      for (int j = i; j < count; ++j) digits &= usable_[bases[i]][bases[j]];
+    for (int i = 0; i <= last; ++i) digits &= usable_[bases[i]][bases[last]];
     return digits;
   }
 
@@ -115,9 +115,12 @@ class FishScan {
     bool acted = false;
     FindPlaces();
     // No digit usable with the first base lines: none with any more lines.
-    const auto keep = [&](const int* bases, int count) { return UsableWith(bases, count) != 0; };
+    // The digits every two of bases[0..count-1] can make a fish with.
+    PrefixAnd<std::int32_t> usable(CellCandidates);
+    const auto joining = [&](const int* bases, int last) { return UsableJoining(bases, last); };
+    const auto keep = [&](const int* bases, int count) { return usable.Of(bases, count, joining) != 0; };
     ForEachCombination(size_, keep, [&](const int* bases, std::int32_t baseSet) {
-      std::int32_t digits = UsableWith(bases, size_);
+      std::int32_t digits = usable.Of(bases, size_, joining);
       for (; digits; digits &= digits - 1) {
         const int digit = DigitOf(digits);
         std::int32_t coverSet;
@@ -137,6 +140,7 @@ class FishScan {
               quiet_digits_ &= ~Pow2[digit];
               places_[digit][b] &= static_cast<std::uint16_t>(~(1u << x));
               FindUsable();
+              usable.Reset();
             }
           }
         }

@@ -52,8 +52,16 @@ struct UnitFilter {
     int digits[9], n = 0;
     for (CellWord m = mask; m; m &= m - 1) digits[n++] = DigitOf(m);
     std::uint32_t all = (1u << kUnitCount) - 1;
-    for (int i = 0; i < n; ++i)
-      for (int j = pairs ? i : n - 1; j < n; ++j) all &= units[digits[i]][digits[pairs ? j : i]];
+    for (int i = 0; i < n; ++i) all &= Joining(digits, i);
+    return all;
+  }
+  // The units that digits[0..last] (ascending) keep over those that
+  // digits[0..last - 1] keep: the pairs of digits[last] with each of them.
+  std::uint32_t Joining(const int* digits, int last) const {
+    const int d = digits[last];
+    std::uint32_t all = units[d][d];
+    if (pairs)
+      for (int i = 0; i < last; ++i) all &= units[digits[i]][d];
     return all;
   }
   void Clear() {
@@ -102,19 +110,19 @@ class QuietUnits {
 template <class Refresh, class TestUnit>
 void CombinationScan(int size, UnitFilter& filter, Refresh&& refresh, TestUnit&& test) {
   refresh();
+  PrefixAnd<std::uint32_t> kept((1u << kUnitCount) - 1);
+  const auto joining = [&](const int* digits, int last) { return filter.Joining(digits, last); };
+  const auto units_of = [&](const int* digits, int count) { return kept.Of(digits, count, joining); };
   // No unit left for the first digits: none with any more digits.
-  const auto keep = [&](const int* digits, int count) {
-    CellWord mask = 0;
-    for (int i = 0; i < count; ++i) mask |= Pow2[digits[i]];
-    return filter.Units(mask) != 0;
-  };
-  ForEachCombination(size, keep, [&](const int*, std::int32_t mask) {
-    for (std::uint32_t units = filter.Units(mask); units; units &= units - 1) {
+  const auto keep = [&](const int* digits, int count) { return units_of(digits, count) != 0; };
+  ForEachCombination(size, keep, [&](const int* digits, std::int32_t mask) {
+    for (std::uint32_t units = units_of(digits, size); units; units &= units - 1) {
       const int unit = __builtin_ctz(units);
       if (test(mask, unit)) return true;
       if (filter.stale) {
         refresh();
         filter.stale = false;
+        kept.Reset();
         units = filter.Units(mask) & ~((1u << unit) - 1);
       }
     }

@@ -44,15 +44,20 @@ class FishScan {
   // The digits that two base lines (or one, a = b) hold in one to `size`
   // cover lines together: only these can make a fish with both.
   void FindUsable() {
-    for (int a = 1; a <= 9; ++a)
-      for (int b = a; b <= 9; ++b) {
-        std::int32_t digits = 0;
-        for (int d = 1; d <= 9; ++d) {
-          const unsigned pa = places_[d][a], pb = places_[d][b];
-          if (pa && pb && NineBitCounts.count[(pa | pb) >> 1] <= size_) digits |= Pow2[d];
-        }
-        usable_[a][b] = digits & ~quiet_digits_;
+    for (auto& line : usable_)
+      for (auto& digits : line) digits = 0;
+    for (CellWord m = CellCandidates & ~quiet_digits_; m; m &= m - 1) {
+      const int d = DigitOf(m);
+      int few[9], n = 0;  // the base lines holding d in one to `size` cover lines
+      for (int a = 1; a <= 9; ++a)
+        if (places_[d][a] && NineBitCounts.count[places_[d][a] >> 1] <= size_) few[n++] = a;
+      for (int i = 0; i < n; ++i) {
+        const int a = few[i];
+        usable_[a][a] |= Pow2[d];
+        for (int j = i + 1; j < n; ++j)
+          if (NineBitCounts.count[(places_[d][a] | places_[d][few[j]]) >> 1] <= size_) usable_[a][few[j]] |= Pow2[d];
       }
+    }
   }
 
   // The digits bases[last] can make a fish with together with each of

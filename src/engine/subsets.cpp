@@ -223,16 +223,20 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
   // A pair of digits must lie in one to `size` cells together.
   const auto refresh = [&] {
     filter.Clear();
+    const std::uint32_t same = quiet.Same();
     for (int u = 0; u < kUnitCount; ++u) {
-      if (places.empty[u]) continue;
+      if (places.empty[u] || (same >> u) & 1) continue;
       const auto& at = places.at[u];
-      for (int d = 1; d <= 9; ++d) {
-        if (!at[d] || NineBitCounts.count[at[d]] > size) continue;
-        for (int e = d; e <= 9; ++e)
-          if (at[e] && NineBitCounts.count[at[d] | at[e]] <= size) filter.units[d][e] |= 1u << u;
+      int few[9], n = 0;  // the digits in one to `size` cells of the unit
+      for (int d = 1; d <= 9; ++d)
+        if (at[d] && NineBitCounts.count[at[d]] <= size) few[n++] = d;
+      for (int i = 0; i < n; ++i) {
+        const int d = few[i];
+        filter.units[d][d] |= 1u << u;
+        for (int j = i + 1; j < n; ++j)
+          if (NineBitCounts.count[at[d] | at[few[j]]] <= size) filter.units[d][few[j]] |= 1u << u;
       }
     }
-    filter.LeaveOut(quiet.Same());
   };
   const auto may_find = [&](CellWord mask, int unit) {
     unsigned once = 0, twice = 0;

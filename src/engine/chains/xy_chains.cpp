@@ -49,11 +49,18 @@ struct XYChains {
     CellSet chain;
     for (int k = 1; k <= w.n; ++k) chain.Add(CellSet::Index(w.ChainCol[k], w.ChainRow[k]));
     const int end = CellSet::Index(w.ChainCol[w.n], w.ChainRow[w.n]);
+    const int free = DigitOf(LinkDigit[w.n]);
+    bool looked = false;  // `ends` found
+    CellSet ends;
     for (const CellRef peer : Units.peers[w.ChainCol[1]][w.ChainRow[1]]) {
       const CellWord word = At(peer);
-      if (IsEndTarget(word, XYOnChainMark, d) && WouldAct(word) &&
-          reach.CanReach(end, DigitOf(LinkDigit[w.n]), chain, room, d, CellSet::Index(peer.column, peer.row)))
-        return true;
+      if (!IsEndTarget(word, XYOnChainMark, d) || !WouldAct(word)) continue;
+      if (!looked) {
+        ends = reach.Ends(end, free, chain, room, d);
+        looked = true;
+      }
+      const int target = CellSet::Index(peer.column, peer.row);
+      if ((PeersOf(target) & ends).Any() && reach.CanReach(end, free, chain, room, d, target)) return true;
     }
     return false;
   }

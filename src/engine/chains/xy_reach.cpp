@@ -14,15 +14,8 @@ void XYReach::Take(CellWord bivalue_mark) {
     }
 }
 
-bool XYReach::CanReach(int end, int free, CellSet chain, int room, int d, int target) const {
-  // The cells the chain may end on: bivalue cells off it holding d that see
-  // the target, which stays off the paths too.
-  chain.Add(target);
-  const CellSet last = (PeersOf(target) & holding_[d]).Without(chain);
-  if (!last.Any()) return false;
-
-  // Breadth first from the chain's end, by the free digit of each cell
-  // reached; each (cell, free digit) is taken once.
+template <class Reached>
+bool XYReach::Walk(int end, int free, CellSet chain, int room, Reached&& reached) const {
   CellSet frontier[10] = {}, seen[10] = {};
   frontier[free].Add(end);
   seen[free].Add(end);
@@ -41,11 +34,30 @@ bool XYReach::CanReach(int end, int free, CellSet chain, int room, int d, int ta
         grew = true;
       });
     }
-    if ((next[d] & last).Any()) return true;
+    if (reached(next)) return true;
     if (!grew) return false;
     for (int x = 1; x <= 9; ++x) frontier[x] = next[x];
   }
   return false;
+}
+
+bool XYReach::CanReach(int end, int free, CellSet chain, int room, int d, int target) const {
+  // The cells the chain may end on: bivalue cells off it holding d that see
+  // the target, which stays off the paths too.
+  chain.Add(target);
+  const CellSet last = (PeersOf(target) & holding_[d]).Without(chain);
+  if (!last.Any()) return false;
+  return Walk(end, free, chain, room, [&](const CellSet* next) { return (next[d] & last).Any(); });
+}
+
+CellSet XYReach::Ends(int end, int free, CellSet chain, int room, int d) const {
+  // Without a target kept off the paths, every path of CanReach is one here.
+  CellSet ends;
+  Walk(end, free, chain, room, [&](const CellSet* next) {
+    ends |= next[d];
+    return false;
+  });
+  return ends;
 }
 
 }  // namespace quill

@@ -28,9 +28,21 @@ class XYReach {
   // against 934 ms.
   bool CanReach(int end, int free, CellSet chain, int room, int d, int target) const;
 
+  // The cells such a chain can end on with free digit d within `room` more
+  // cells, whatever the target: one look that rules out every target none
+  // of whose peers is among them, as CanReach would.
+  CellSet Ends(int end, int free, CellSet chain, int room, int d) const;
+
  private:
   CellSet holding_[10];  // [digit 1..9] the bivalue cells holding it
   CellWord pair_[81];    // candidate bits of each bivalue cell
+
+  // Breadth first from the chain's end, by the free digit of each cell
+  // reached, each (cell, free digit) taken once: reached(step, next) for
+  // the cells first reached at each step, by their free digit, until it
+  // returns true (then so does Walk) or nothing new is reached.
+  template <class Reached>
+  bool Walk(int end, int free, CellSet chain, int room, Reached&& reached) const;
 };
 
 }  // namespace quill

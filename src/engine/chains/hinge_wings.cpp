@@ -25,21 +25,47 @@ struct HingeWings {
   const CellRef (&LineCells() const)[9] { return Units.unit[Units.units[hc][hr][line]]; }
   const CellRef (&BoxCells() const)[9] { return Units.unit[Units.units[hc][hr][2]]; }
 
+  // The cells that may be wings: those of the line, then those of the box,
+  // in walking order, holding two of the hinge's digits and no other.
+  // Worked out again for another hinge or line, and after a removal.
+  struct Candidate {
+    CellWord mask;
+    CellRef cell;
+    bool in_line;
+  };
+  Candidate candidates[16] = {};
+  int candidate_count = 0;
+  bool stale = true;
+
+  void TakeCandidates() {
+    const CellWord hinge_digits = Grid[hc][hr] & CellCandidates;
+    candidate_count = 0;
+    const auto take = [&](const CellRef (&cells)[9], bool in_line) {
+      for (const CellRef cell : cells) {
+        const CellWord mask = At(cell) & CellCandidates;
+        if (!IsHinge(cell) && CandidateCount(mask) == 2 && !(mask & ~hinge_digits))
+          candidates[candidate_count++] = Candidate{mask, cell, in_line};
+      }
+    };
+    take(LineCells(), true);
+    take(BoxCells(), false);
+    stale = false;
+  }
+
   // The first cell of the line, else of the box, whose candidates are
   // exactly `mask`; sets the flag of where it lay. False when there is none.
   bool FindWing(CellWord mask, CellRef& wing) {
-    for (const CellRef cell : LineCells())
-      if (!IsHinge(cell) && (At(cell) & CellCandidates) == mask) {
-        if (!InBox(cell)) line_flag = true;
-        wing = cell;
-        return true;
-      }
-    for (const CellRef cell : BoxCells())
-      if (!IsHinge(cell) && (At(cell) & CellCandidates) == mask) {
+    if (stale) TakeCandidates();
+    for (int k = 0; k < candidate_count; ++k) {
+      const Candidate& candidate = candidates[k];
+      if (candidate.mask != mask) continue;
+      if (!candidate.in_line)
         box_flag = true;
-        wing = cell;
-        return true;
-      }
+      else if (!InBox(candidate.cell))
+        line_flag = true;
+      wing = candidate.cell;
+      return true;
+    }
     return false;
   }
 
@@ -97,6 +123,7 @@ struct HingeWings {
       }
       Grid[hc][hr] |= CellHighlightA;
     };
+    stale |= mode == kApply;
     return ActOnTarget(mode, Target{c, r, Pow2[z]}, changed, describe);
   }
 };
@@ -115,9 +142,11 @@ void FindHingeWings(int mode, std::int32_t& changed, int size) {
       hinge.hc = c;
       hinge.hr = r;
       Grid[c][r] |= HingeWingMark;
-      for (hinge.line = 0; hinge.line < 2; ++hinge.line)
+      for (hinge.line = 0; hinge.line < 2; ++hinge.line) {
+        hinge.stale = true;
         for (int z = 1; z <= 9; ++z)
           if ((Grid[c][r] & Pow2[z]) && hinge.TryDigit(z)) return;
+      }
       Grid[c][r] &= ~HingeWingMark;
     }
 }

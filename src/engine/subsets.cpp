@@ -33,7 +33,8 @@ const char* NakedUnitWord(int unit) {
 }
 
 // The combination scan: every combination of the size in lexicographic order
-// and, for each, the 27 units in order. test(mask, unit) examines one unit and
+// and, for each, the 27 units in order. test(digits, mask, unit) examines one
+// unit for the combination's digits (ascending) and their bits in mask, and
 // acts on its targets; it returns true when the routine must return.
 // Only the units that `filter` keeps are examined: filter.units[d][e] holds
 // bit u for each unit u in which the digits d and e (d = e for one digit) may
@@ -118,7 +119,7 @@ void CombinationScan(int size, UnitFilter& filter, Refresh&& refresh, TestUnit&&
   ForEachCombination(size, keep, [&](const int* digits, std::int32_t mask) {
     for (std::uint32_t units = units_of(digits, size); units; units &= units - 1) {
       const int unit = __builtin_ctz(units);
-      if (test(mask, unit)) return true;
+      if (test(digits, mask, unit)) return true;
       if (filter.stale) {
         refresh();
         filter.stale = false;
@@ -238,17 +239,17 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
       }
     }
   };
-  const auto may_find = [&](CellWord mask, int unit) {
+  const auto may_find = [&](const int* digits, int unit) {
     unsigned once = 0, twice = 0;
-    for (CellWord m = mask; m; m &= m - 1) {
-      const unsigned at = places.at[unit][DigitOf(m)];
+    for (int i = 0; i < size; ++i) {
+      const unsigned at = places.at[unit][digits[i]];
       twice |= once & at;
       once |= at;
     }
     return NineBitCounts.count[once] == size && (singleMembers || once == twice);
   };
-  CombinationScan(size, filter, refresh, [&](CellWord mask, int unit) {
-    if (!may_find(mask, unit)) return false;
+  CombinationScan(size, filter, refresh, [&](const int* digits, CellWord mask, int unit) {
+    if (!may_find(digits, unit)) return false;
     int members = 0;
     CellWord seen = 0;
     for (int k = 0; k < 9; ++k) {
@@ -324,7 +325,7 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
       }
     return seen == mask && members >= size;
   };
-  CombinationScan(size, filter, refresh, [&](CellWord mask, int unit) {
+  CombinationScan(size, filter, refresh, [&](const int*, CellWord mask, int unit) {
     if (!may_find(mask, unit)) return false;
     int members = 0;
     CellWord seen = 0;

@@ -54,18 +54,27 @@ void UnitDigitCounts::Of(const CellWord (&masks)[10][10]) {
 }
 
 void DigitPlaces::OfGrid() {
-  for (int u = 0; u < kUnitCount; ++u) {
-    empty[u] = false;
-    for (int d = 1; d <= 9; ++d) at[u][d] = 0;
-  }
-  for (const CellRef cell : Units.order) {
-    const auto& units = Units.units[cell.column][cell.row];
-    const auto& place = Units.place[cell.column][cell.row];
-    CellWord m = CandidatesOf(At(cell));
-    if (!m) empty[units[0]] = empty[units[1]] = empty[units[2]] = true;
-    for (; m; m &= m - 1) {
-      const int d = DigitOf(m);
-      for (int k = 0; k < 3; ++k) at[units[k]][d] |= static_cast<std::uint16_t>(1u << place[k]);
+  std::memset(at, 0, sizeof at);
+  std::memset(empty, 0, sizeof empty);
+  // The unit numbers and places of Units.units and Units.place, worked out
+  // in the loop: this runs at every hidden subset scan.
+  for (int c = 1; c <= 9; ++c) {
+    std::uint16_t(&column)[10] = at[ColumnUnit(c)];
+    const std::uint16_t in_row = static_cast<std::uint16_t>(1u << (c - 1));
+    for (int r = 1; r <= 9; ++r) {
+      const int box = BoxUnit(c, r);
+      std::uint16_t(&row)[10] = at[RowUnit(r)];
+      std::uint16_t(&in_box)[10] = at[box];
+      const std::uint16_t in_column = static_cast<std::uint16_t>(1u << (r - 1));
+      const std::uint16_t box_bit = static_cast<std::uint16_t>(1u << ((c - 1) % 3 * 3 + (r - 1) % 3));
+      CellWord m = CandidatesOf(Grid[c][r]);
+      if (!m) empty[ColumnUnit(c)] = empty[RowUnit(r)] = empty[box] = true;
+      for (; m; m &= m - 1) {
+        const int d = DigitOf(m);
+        column[d] |= in_column;
+        row[d] |= in_row;
+        in_box[d] |= box_bit;
+      }
     }
   }
 }

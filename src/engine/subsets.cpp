@@ -69,6 +69,11 @@ struct UnitFilter {
     for (auto& row : units)
       for (auto& u : row) u = 0;
   }
+  // Forgets the given units, to be worked out again.
+  void Forget(std::uint32_t which) {
+    for (auto& row : units)
+      for (auto& u : row) u &= ~which;
+  }
   void LeaveOut(std::uint32_t skip) {
     if (!skip) return;
     for (auto& row : units)
@@ -221,11 +226,24 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
   UnitFilter filter(true);
   static QuietBoard quiet_boards[5];
   QuietUnits quiet(mode, quiet_boards[size]);
-  // A pair of digits must lie in one to `size` cells together.
+  // A pair of digits must lie in one to `size` cells together. Only the
+  // units whose places changed since the last refresh (or that stopped being
+  // quiet) are worked out again; the others keep what they had.
+  const std::uint32_t all_units = (1u << kUnitCount) - 1;
+  std::uint32_t dirty = all_units;
+  std::uint32_t last_same = 0;
   const auto refresh = [&] {
-    filter.Clear();
     const std::uint32_t same = quiet.Same();
-    for (int u = 0; u < kUnitCount; ++u) {
+    dirty |= last_same & ~same;
+    last_same = same;
+    if (dirty == all_units)
+      filter.Clear();
+    else
+      filter.Forget(dirty);
+    const std::uint32_t todo = dirty;
+    dirty = 0;
+    for (std::uint32_t left = todo; left; left &= left - 1) {
+      const int u = __builtin_ctz(left);
       if (places.empty[u] || (same >> u) & 1) continue;
       const auto& at = places.at[u];
       int few[9], n = 0;  // the digits in one to `size` cells of the unit
@@ -272,6 +290,7 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
       if (mode == kApply) quiet.Acted();
       if (!(Grid[c][r] & others)) {
         places.Removed(MakeCell(c, r), others);
+        for (const int u : Units.units[c][r]) dirty |= 1u << u;
         filter.stale = true;
       }
     }

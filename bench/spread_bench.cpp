@@ -64,6 +64,24 @@ void RateGame_hardest1106_Spread(benchmark::State& state) { RateWholeFile(state,
 BENCHMARK(RateGame_top1465_Spread)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(RateGame_hardest1106_Spread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The slowest puzzles of hardest1106 alone, which decide its 99th percentile;
+// small enough to run under a profiler.
+void RateGame_hardest1106_Slowest(benchmark::State& state) {
+  const auto cases = testing::LoadPuzzles("hardest1106.txt");
+  if (cases.size() < 367) {
+    state.SkipWithError("puzzle data not found");
+    return;
+  }
+  testing::ResetEngineState();
+  for (auto _ : state)
+    for (const std::size_t index : {93, 45, 76, 88, 87, 80, 61, 366}) {
+      testing::LoadGrid(cases[index].puzzle, false);
+      RateGame();
+    }
+}
+
+BENCHMARK(RateGame_hardest1106_Slowest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One game a seed, seeds 1 to 100, the start values at one level.
 void GenerateOverSeeds(benchmark::State& state) {
   Spread spread;

@@ -136,6 +136,52 @@ void CombinationScan(int size, UnitFilter& filter, Refresh&& refresh, TestUnit&&
   });
 }
 
+// The units in which hidden subsets of one size may lie: for `size` digits,
+// bit u of Units(mask) is set when those digits lie together in exactly
+// `size` cells of unit u (each in one or more, and every such cell holding
+// two of them unless single members count); for fewer digits, when some
+// combination beginning with them does. Worked out unit by unit.
+class HiddenReach {
+ public:
+  HiddenReach(int size, bool singleMembers) : size_(size), single_(singleMembers) {}
+
+  std::uint32_t Units(CellWord mask) const { return units_[(mask >> 1) & 0x1FF]; }
+  void Forget(std::uint32_t which) {
+    for (auto& u : units_) u &= ~which;
+  }
+  void OfUnit(int unit, const std::uint16_t* at) {
+    int few[9], n = 0;  // the digits in one to `size` cells of the unit
+    for (int d = 1; d <= 9; ++d)
+      if (at[d] && NineBitCounts.count[at[d]] <= size_) few[n++] = d;
+    Extend(at, few, n, 0, 0, 0, 0, 0, 1u << unit);
+  }
+
+ private:
+  bool Extend(const std::uint16_t* at, const int* few, int n, int from, int chosen,
+              unsigned mask, unsigned once, unsigned twice, std::uint32_t bit) {
+    bool any = false;
+    for (int i = from; i < n; ++i) {
+      const unsigned a = at[few[i]];
+      const unsigned o = once | a;
+      if (NineBitCounts.count[o] > size_) continue;
+      const unsigned t = twice | (once & a);
+      const unsigned m = mask | (1u << (few[i] - 1));
+      const bool found = chosen + 1 == size_
+                             ? NineBitCounts.count[o] == size_ && (single_ || o == t)
+                             : Extend(at, few, n, i + 1, chosen + 1, m, o, t, bit);
+      if (found) {
+        units_[m] |= bit;
+        any = true;
+      }
+    }
+    return any;
+  }
+
+  int size_;
+  bool single_;
+  std::uint32_t units_[512] = {};  // by digit bits 1..9 shifted down by one
+};
+
 // Adds the k-th cell of a unit to the member list as member n.
 void RecordMember(int n, int unit, int k) {
   FoundCol[n] = Units.unit[unit][k].column;
@@ -223,51 +269,25 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
   // digits it holds in one to `size` cells, and none with an empty cell.
   DigitPlaces places;
   places.OfGrid();
-  UnitFilter filter(true);
   static QuietBoard quiet_boards[5];
   QuietUnits quiet(mode, quiet_boards[size]);
-  // A pair of digits must lie in one to `size` cells together. Only the
-  // units whose places changed since the last refresh (or that stopped being
-  // quiet) are worked out again; the others keep what they had.
-  const std::uint32_t all_units = (1u << kUnitCount) - 1;
-  std::uint32_t dirty = all_units;
+  HiddenReach reach(size, singleMembers);
+  // Only the units whose places changed since the last refresh (or that
+  // stopped being quiet) are worked out again; the others keep what they had.
+  std::uint32_t dirty = (1u << kUnitCount) - 1;
   std::uint32_t last_same = 0;
   const auto refresh = [&] {
     const std::uint32_t same = quiet.Same();
     dirty |= last_same & ~same;
     last_same = same;
-    if (dirty == all_units)
-      filter.Clear();
-    else
-      filter.Forget(dirty);
-    const std::uint32_t todo = dirty;
-    dirty = 0;
-    for (std::uint32_t left = todo; left; left &= left - 1) {
+    reach.Forget(dirty);
+    for (std::uint32_t left = dirty & ~same; left; left &= left - 1) {
       const int u = __builtin_ctz(left);
-      if (places.empty[u] || (same >> u) & 1) continue;
-      const auto& at = places.at[u];
-      int few[9], n = 0;  // the digits in one to `size` cells of the unit
-      for (int d = 1; d <= 9; ++d)
-        if (at[d] && NineBitCounts.count[at[d]] <= size) few[n++] = d;
-      for (int i = 0; i < n; ++i) {
-        const int d = few[i];
-        filter.units[d][d] |= 1u << u;
-        for (int j = i + 1; j < n; ++j)
-          if (NineBitCounts.count[at[d] | at[few[j]]] <= size) filter.units[d][few[j]] |= 1u << u;
-      }
+      if (!places.empty[u]) reach.OfUnit(u, places.at[u]);
     }
+    dirty = 0;
   };
-  const auto may_find = [&](const int* digits, int unit) {
-    unsigned once = 0, twice = 0;
-    for (int i = 0; i < size; ++i) {
-      const unsigned at = places.at[unit][digits[i]];
-      twice |= once & at;
-      once |= at;
-    }
-    return NineBitCounts.count[once] == size && (singleMembers || once == twice);
-  };
-  CombinationScan(size, filter, refresh, [&](const int* digits, CellWord mask, int unit) {
-    if (!may_find(digits, unit)) return false;
+  const auto test = [&](CellWord mask, int unit) {
     int members = 0;
     CellWord seen = 0;
     for (int k = 0; k < 9; ++k) {
@@ -291,7 +311,25 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
       if (!(Grid[c][r] & others)) {
         places.Removed(MakeCell(c, r), others);
         for (const int u : Units.units[c][r]) dirty |= 1u << u;
-        filter.stale = true;
+      }
+    }
+    return false;
+  };
+  // Every combination in order and, for each, its units in order; after a
+  // removal the units still to come are looked up again.
+  refresh();
+  const auto keep = [&](const int* digits, int count) {
+    CellWord mask = 0;
+    for (int i = 0; i < count; ++i) mask |= Pow2[digits[i]];
+    return reach.Units(mask) != 0;
+  };
+  ForEachCombination(size, keep, [&](const int*, CellWord mask) {
+    for (std::uint32_t units = reach.Units(mask); units; units &= units - 1) {
+      const int unit = __builtin_ctz(units);
+      if (test(mask, unit)) return true;
+      if (dirty) {
+        refresh();
+        units = reach.Units(mask) & ~((1u << unit) - 1);
       }
     }
     return false;

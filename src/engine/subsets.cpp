@@ -36,48 +36,27 @@ const char* NakedUnitWord(int unit) {
 // and, for each, the 27 units in order. test(digits, mask, unit) examines one
 // unit for the combination's digits (ascending) and their bits in mask, and
 // acts on its targets; it returns true when the routine must return.
-// Only the units that `filter` keeps are examined: filter.units[d][e] holds
-// bit u for each unit u in which the digits d and e (d = e for one digit) may
-// take part in one find, and a unit can give one only when every pair of
-// digits of the combination may. After a test that changed the grid
-// (filter.stale), the filter is worked out again for the units still to come.
-// Without `pairs` only the digits one by one (units[d][d]) are kept.
+// Only the units that `filter` keeps are examined: filter.units[d] holds bit
+// u for each unit u in which the digit d may take part in one find, and a
+// unit can give one only when every digit of the combination may. After a
+// test that changed the grid (filter.stale), the filter is worked out again
+// for the units still to come.
 struct UnitFilter {
-  explicit UnitFilter(bool pairs) : pairs(pairs) {}
-
-  std::uint32_t units[10][10];  // [digit 1..9][digit 1..9]: bit u 0..26
-  bool pairs;
+  std::uint32_t units[10];  // [digit 1..9]: bit u 0..26
   bool stale = false;
 
   std::uint32_t Units(CellWord mask) const {
-    int digits[9], n = 0;
-    for (CellWord m = mask; m; m &= m - 1) digits[n++] = DigitOf(m);
     std::uint32_t all = (1u << kUnitCount) - 1;
-    for (int i = 0; i < n; ++i) all &= Joining(digits, i);
+    for (CellWord m = mask; m; m &= m - 1) all &= units[DigitOf(m)];
     return all;
   }
-  // The units that digits[0..last] (ascending) keep over those that
-  // digits[0..last - 1] keep: the pairs of digits[last] with each of them.
-  std::uint32_t Joining(const int* digits, int last) const {
-    const int d = digits[last];
-    std::uint32_t all = units[d][d];
-    if (pairs)
-      for (int i = 0; i < last; ++i) all &= units[digits[i]][d];
-    return all;
-  }
+  // The units that digits[0..last] keep over those that digits[0..last - 1] keep.
+  std::uint32_t Joining(const int* digits, int last) const { return units[digits[last]]; }
   void Clear() {
-    for (auto& row : units)
-      for (auto& u : row) u = 0;
-  }
-  // Forgets the given units, to be worked out again.
-  void Forget(std::uint32_t which) {
-    for (auto& row : units)
-      for (auto& u : row) u &= ~which;
+    for (auto& u : units) u = 0;
   }
   void LeaveOut(std::uint32_t skip) {
-    if (!skip) return;
-    for (auto& row : units)
-      for (auto& u : row) u &= ~skip;
+    for (auto& u : units) u &= ~skip;
   }
 };
 
@@ -160,7 +139,8 @@ class HiddenReach {
   bool Extend(const std::uint16_t* at, const int* few, int n, int from, int chosen,
               unsigned mask, unsigned once, unsigned twice, std::uint32_t bit) {
     bool any = false;
-    for (int i = from; i < n; ++i) {
+    // Only while enough digits are left to complete the combination.
+    for (int i = from; i <= n - (size_ - chosen); ++i) {
       const unsigned a = at[few[i]];
       const unsigned o = once | a;
       if (NineBitCounts.count[o] > size_) continue;
@@ -352,7 +332,7 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
   // hold, and only with `size` of them or more.
   CellWord small[kUnitCount][9];
   int smalls[kUnitCount];
-  UnitFilter filter(false);
+  UnitFilter filter;
   static QuietBoard quiet_boards[5];
   QuietUnits quiet(mode, quiet_boards[size]);
   const auto refresh = [&] {
@@ -369,7 +349,7 @@ void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
     }
     for (int u = 0; u < kUnitCount; ++u)
       if (smalls[u] >= size)
-        for (CellWord m = digits[u] & CellCandidates; m; m &= m - 1) filter.units[DigitOf(m)][DigitOf(m)] |= 1u << u;
+        for (CellWord m = digits[u] & CellCandidates; m; m &= m - 1) filter.units[DigitOf(m)] |= 1u << u;
     filter.LeaveOut(quiet.Same());
   };
   const auto may_find = [&](CellWord mask, int unit) {

@@ -81,4 +81,53 @@ class PrefixAnd {
   int fresh_ = 0;  // kept_[0..fresh_] hold for the current first members
 };
 
+// For each set of `size` numbers 1..9 (by its bits), the keys 0..31 for
+// which those numbers' places (9-bit sets, at[1..9] of each key) join in
+// exactly `size` places, each number having one place or more, and every
+// place shared by two of them unless `single`; for fewer numbers, the keys
+// for which some combination beginning with them does. Worked out key by key.
+class ExactReach {
+ public:
+  ExactReach(int size, bool single) : size_(size), single_(single) {}
+
+  // mask: the numbers' Pow2 bits.
+  std::uint32_t Keys(std::int32_t mask) const { return keys_[(mask >> 1) & 0x1FF]; }
+  void Forget(std::uint32_t which) {
+    for (auto& k : keys_) k &= ~which;
+  }
+  void Of(int key, const std::uint16_t* at) {
+    int few[9], n = 0;  // the numbers with one to `size` places
+    for (int v = 1; v <= 9; ++v)
+      if (at[v] && Count(at[v]) <= size_) few[n++] = v;
+    Extend(at, few, n, 0, 0, 0, 0, 0, 1u << key);
+  }
+
+ private:
+  static int Count(unsigned places) { return NineBitCounts.count[places & 0x1FF]; }
+
+  bool Extend(const std::uint16_t* at, const int* few, int n, int from, int chosen,
+              unsigned mask, unsigned once, unsigned twice, std::uint32_t bit) {
+    bool any = false;
+    // Only while enough numbers are left to complete the combination.
+    for (int i = from; i <= n - (size_ - chosen); ++i) {
+      const unsigned a = at[few[i]];
+      const unsigned o = once | a;
+      if (Count(o) > size_) continue;
+      const unsigned t = twice | (once & a);
+      const unsigned m = mask | (1u << (few[i] - 1));
+      const bool found = chosen + 1 == size_ ? Count(o) == size_ && (single_ || o == t)
+                                             : Extend(at, few, n, i + 1, chosen + 1, m, o, t, bit);
+      if (found) {
+        keys_[m] |= bit;
+        any = true;
+      }
+    }
+    return any;
+  }
+
+  int size_;
+  bool single_;
+  std::uint32_t keys_[512] = {};  // by the numbers' bits shifted down by one
+};
+
 }  // namespace quill

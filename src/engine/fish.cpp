@@ -23,7 +23,7 @@ const char* FishName(int size) {
 // One scan direction: base lines are rows when `baseRows` is set, else columns.
 class FishScan {
  public:
-  FishScan(bool baseRows, int size) : baseRows_(baseRows), size_(size) {}
+  FishScan(bool baseRows, int size) : baseRows_(baseRows), size_(size), reach_(size, false) {}
 
   CellWord& Cell(int base, int cover) const {
     return baseRows_ ? Grid[cover][base] : Grid[base][cover];
@@ -38,34 +38,15 @@ class FishScan {
       for (int x = 1; x <= 9; ++x)
         for (CellWord m = Cell(b, x) & CellCandidates; m; m &= m - 1)
           places_[__builtin_ctz(static_cast<unsigned>(m))][b] |= static_cast<std::uint16_t>(1u << x);
-    FindUsable();
+    for (CellWord m = CellCandidates & ~quiet_digits_; m; m &= m - 1) FindReach(DigitOf(m));
   }
 
-  // The digits that two base lines (or one, a = b) hold in one to `size`
-  // cover lines together: only these can make a fish with both.
-  void FindUsable() {
-    for (auto& line : usable_)
-      for (auto& digits : line) digits = 0;
-    for (CellWord m = CellCandidates & ~quiet_digits_; m; m &= m - 1) {
-      const int d = DigitOf(m);
-      int few[9], n = 0;  // the base lines holding d in one to `size` cover lines
-      for (int a = 1; a <= 9; ++a)
-        if (places_[d][a] && NineBitCounts.count[places_[d][a] >> 1] <= size_) few[n++] = a;
-      for (int i = 0; i < n; ++i) {
-        const int a = few[i];
-        usable_[a][a] |= Pow2[d];
-        for (int j = i + 1; j < n; ++j)
-          if (NineBitCounts.count[(places_[d][a] | places_[d][few[j]]) >> 1] <= size_) usable_[a][few[j]] |= Pow2[d];
-      }
-    }
-  }
-
-  // The digits bases[last] can make a fish with together with each of
-  // bases[0..last] (ascending).
-  std::int32_t UsableJoining(const int* bases, int last) const {
-    std::int32_t digits = CellCandidates;
-    for (int i = 0; i <= last; ++i) digits &= usable_[bases[i]][bases[last]];
-    return digits;
+  // The sets of base lines that hold `digit` in exactly `size` cover lines,
+  // each in two or more of them: only these can make a fish with it.
+  void FindReach(int digit) {
+    std::uint16_t at[10];
+    for (int b = 0; b <= 9; ++b) at[b] = static_cast<std::uint16_t>(places_[digit][b] >> 1);
+    reach_.Of(digit, at);
   }
 
   // Whether `digit` makes a fish of the base lines: each base line holds it,
@@ -119,13 +100,14 @@ class FishScan {
     }
     bool acted = false;
     FindPlaces();
-    // No digit usable with the first base lines: none with any more lines.
-    // The digits every two of bases[0..count-1] can make a fish with.
-    PrefixAnd<std::int32_t> usable(CellCandidates);
-    const auto joining = [&](const int* bases, int last) { return UsableJoining(bases, last); };
-    const auto keep = [&](const int* bases, int count) { return usable.Of(bases, count, joining) != 0; };
+    // No digit that makes a fish with lines beginning with the first base lines.
+    const auto keep = [&](const int* bases, int count) {
+      std::int32_t baseSet = 0;
+      for (int i = 0; i < count; ++i) baseSet |= Pow2[bases[i]];
+      return reach_.Keys(baseSet) != 0;
+    };
     ForEachCombination(size_, keep, [&](const int* bases, std::int32_t baseSet) {
-      std::int32_t digits = usable.Of(bases, size_, joining);
+      std::int32_t digits = static_cast<std::int32_t>(reach_.Keys(baseSet));
       for (; digits; digits &= digits - 1) {
         const int digit = DigitOf(digits);
         std::int32_t coverSet;
@@ -144,8 +126,8 @@ class FishScan {
             if (!(Cell(b, x) & Pow2[digit])) {
               quiet_digits_ &= ~Pow2[digit];
               places_[digit][b] &= static_cast<std::uint16_t>(~(1u << x));
-              FindUsable();
-              usable.Reset();
+              reach_.Forget(Pow2[digit]);
+              FindReach(digit);
             }
           }
         }
@@ -159,8 +141,8 @@ class FishScan {
   bool baseRows_;
   int size_;
   std::uint16_t places_[10][10];  // [digit 1..9][base line 1..9]: bit x for cover line x
-  std::int32_t usable_[10][10];   // [base line 1..9][base line 1..9, from the first]: digit bits
   CellWord quiet_digits_ = 0;     // digits left out in mode 0
+  ExactReach reach_;              // by digit
 };
 
 }  // namespace

@@ -115,53 +115,6 @@ void CombinationScan(int size, UnitFilter& filter, Refresh&& refresh, TestUnit&&
   });
 }
 
-// The units in which hidden subsets of one size may lie: for `size` digits,
-// bit u of Units(mask) is set when those digits lie together in exactly
-// `size` cells of unit u (each in one or more, and every such cell holding
-// two of them unless single members count); for fewer digits, when some
-// combination beginning with them does. Worked out unit by unit.
-class HiddenReach {
- public:
-  HiddenReach(int size, bool singleMembers) : size_(size), single_(singleMembers) {}
-
-  std::uint32_t Units(CellWord mask) const { return units_[(mask >> 1) & 0x1FF]; }
-  void Forget(std::uint32_t which) {
-    for (auto& u : units_) u &= ~which;
-  }
-  void OfUnit(int unit, const std::uint16_t* at) {
-    int few[9], n = 0;  // the digits in one to `size` cells of the unit
-    for (int d = 1; d <= 9; ++d)
-      if (at[d] && NineBitCounts.count[at[d]] <= size_) few[n++] = d;
-    Extend(at, few, n, 0, 0, 0, 0, 0, 1u << unit);
-  }
-
- private:
-  bool Extend(const std::uint16_t* at, const int* few, int n, int from, int chosen,
-              unsigned mask, unsigned once, unsigned twice, std::uint32_t bit) {
-    bool any = false;
-    // Only while enough digits are left to complete the combination.
-    for (int i = from; i <= n - (size_ - chosen); ++i) {
-      const unsigned a = at[few[i]];
-      const unsigned o = once | a;
-      if (NineBitCounts.count[o] > size_) continue;
-      const unsigned t = twice | (once & a);
-      const unsigned m = mask | (1u << (few[i] - 1));
-      const bool found = chosen + 1 == size_
-                             ? NineBitCounts.count[o] == size_ && (single_ || o == t)
-                             : Extend(at, few, n, i + 1, chosen + 1, m, o, t, bit);
-      if (found) {
-        units_[m] |= bit;
-        any = true;
-      }
-    }
-    return any;
-  }
-
-  int size_;
-  bool single_;
-  std::uint32_t units_[512] = {};  // by digit bits 1..9 shifted down by one
-};
-
 // Adds the k-th cell of a unit to the member list as member n.
 void RecordMember(int n, int unit, int k) {
   FoundCol[n] = Units.unit[unit][k].column;
@@ -251,7 +204,8 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
   places.OfGrid();
   static QuietBoard quiet_boards[5];
   QuietUnits quiet(mode, quiet_boards[size]);
-  HiddenReach reach(size, singleMembers);
+  // For each combination of digits, the units where they lie in exactly `size` cells.
+  ExactReach reach(size, singleMembers);
   // Only the units whose places changed since the last refresh (or that
   // stopped being quiet) are worked out again; the others keep what they had.
   std::uint32_t dirty = (1u << kUnitCount) - 1;
@@ -263,7 +217,7 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
     reach.Forget(dirty);
     for (std::uint32_t left = dirty & ~same; left; left &= left - 1) {
       const int u = __builtin_ctz(left);
-      if (!places.empty[u]) reach.OfUnit(u, places.at[u]);
+      if (!places.empty[u]) reach.Of(u, places.at[u]);
     }
     dirty = 0;
   };
@@ -301,15 +255,15 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
   const auto keep = [&](const int* digits, int count) {
     CellWord mask = 0;
     for (int i = 0; i < count; ++i) mask |= Pow2[digits[i]];
-    return reach.Units(mask) != 0;
+    return reach.Keys(mask) != 0;
   };
   ForEachCombination(size, keep, [&](const int*, CellWord mask) {
-    for (std::uint32_t units = reach.Units(mask); units; units &= units - 1) {
+    for (std::uint32_t units = reach.Keys(mask); units; units &= units - 1) {
       const int unit = __builtin_ctz(units);
       if (test(mask, unit)) return true;
       if (dirty) {
         refresh();
-        units = reach.Units(mask) & ~((1u << unit) - 1);
+        units = reach.Keys(mask) & ~((1u << unit) - 1);
       }
     }
     return false;

@@ -107,18 +107,31 @@ class ExactReach {
 
   bool Extend(const std::uint16_t* at, const int* few, int n, int from, int chosen,
               unsigned mask, unsigned once, unsigned twice, std::uint32_t bit) {
+    if (chosen + 1 == size_) return Last(at, few, n, from, mask, once, twice, bit);
     bool any = false;
     // Only while enough numbers are left to complete the combination.
     for (int i = from; i <= n - (size_ - chosen); ++i) {
       const unsigned a = at[few[i]];
       const unsigned o = once | a;
       if (Count(o) > size_) continue;
-      const unsigned t = twice | (once & a);
       const unsigned m = mask | (1u << (few[i] - 1));
-      const bool found = chosen + 1 == size_ ? Count(o) == size_ && (single_ || o == t)
-                                             : Extend(at, few, n, i + 1, chosen + 1, m, o, t, bit);
-      if (found) {
+      if (Extend(at, few, n, i + 1, chosen + 1, m, o, twice | (once & a), bit)) {
         keys_[m] |= bit;
+        any = true;
+      }
+    }
+    return any;
+  }
+
+  // The last number of the combination.
+  bool Last(const std::uint16_t* at, const int* few, int n, int from, unsigned mask,
+            unsigned once, unsigned twice, std::uint32_t bit) {
+    bool any = false;
+    for (int i = from; i < n; ++i) {
+      const unsigned a = at[few[i]];
+      const unsigned o = once | a;
+      if (Count(o) == size_ && (single_ || o == (twice | (once & a)))) {
+        keys_[mask | (1u << (few[i] - 1))] |= bit;
         any = true;
       }
     }

@@ -15,13 +15,13 @@
 #include "game/records.h"
 #include "game/settings_file.h"
 #include "game/stats.h"
-#include "support/special_files.h"
+#include "support/irregular_files.h"
 #include "support/temp_folder.h"
 
 namespace quill {
 namespace {
 
-using testing::Special;
+using testing::Irregular;
 
 TEST(ReadFileHeadTest, ReadsAtMostTheLimitOfARegularFile) {
   testing::TempFolder folder;
@@ -39,7 +39,7 @@ TEST(ReadFileHeadTest, AFailedReadIsNoFile) {
   EXPECT_EQ(LoadGame("/proc/self/mem"), LoadedGame::kNothing);
 }
 
-class SpecialFileTest : public ::testing::TestWithParam<Special> {
+class IrregularFileTest : public ::testing::TestWithParam<Irregular> {
  protected:
   void SetUp() override {
     InitGridModel();
@@ -48,11 +48,11 @@ class SpecialFileTest : public ::testing::TestWithParam<Special> {
   }
 };
 
-TEST_P(SpecialFileTest, EveryReaderRefusesWithoutWaiting) {
+TEST_P(IrregularFileTest, EveryReaderRefusesWithoutWaiting) {
   for (const char* name : {kSettingsFileName, kStatsFileName, "game.sdk"}) {
     testing::TempFolder folder;
     const std::string path = folder.Path() + name;
-    testing::MakeSpecial(path, GetParam());
+    testing::MakeIrregular(path, GetParam());
     testing::PipeWatch watch(path);
     EXPECT_EQ(ReadFileHead(path, 100), std::nullopt) << name;
     EXPECT_EQ(ReadSettingsFile(folder.Path()).status, LoadedSettings::kMissing);
@@ -62,11 +62,11 @@ TEST_P(SpecialFileTest, EveryReaderRefusesWithoutWaiting) {
   }
 }
 
-TEST_P(SpecialFileTest, EveryWriterRefusesWithoutWaitingAndLeavesItAsItWas) {
+TEST_P(IrregularFileTest, EveryWriterRefusesWithoutWaitingAndLeavesItAsItWas) {
   for (const char* name : {kSettingsFileName, kStatsFileName}) {
     testing::TempFolder folder;
     const std::string path = folder.Path() + name;
-    testing::MakeSpecial(path, GetParam());
+    testing::MakeIrregular(path, GetParam());
     const auto type = std::filesystem::symlink_status(path).type();
     testing::PipeWatch watch(path);
     std::string error;
@@ -80,10 +80,10 @@ TEST_P(SpecialFileTest, EveryWriterRefusesWithoutWaitingAndLeavesItAsItWas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileTest,
-                         ::testing::Values(Special::kFolder, Special::kSelfLink, Special::kPipe),
+INSTANTIATE_TEST_SUITE_P(Kinds, IrregularFileTest,
+                         ::testing::Values(Irregular::kFolder, Irregular::kSelfLink, Irregular::kPipe),
                          [](const auto& info) {
-                           std::string name = testing::SpecialName(info.param);
+                           std::string name = testing::IrregularName(info.param);
                            std::erase(name, ' ');
                            return name;
                          });

@@ -18,7 +18,7 @@
 #include "game/game_state.h"
 #include "game/records.h"
 #include "game/text_formats.h"
-#include "support/special_files.h"
+#include "support/irregular_files.h"
 #include "support/temp_folder.h"
 
 namespace quill {

@@ -19,7 +19,7 @@
 #include "game/stats.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
-#include "support/special_files.h"
+#include "support/irregular_files.h"
 #include "window/statistics_window.h"
 #include "main_window_fixture.h"
 
@@ -28,7 +28,7 @@ namespace {
 
 using testing::Folder;
 using testing::kSolved;
-using testing::Special;
+using testing::Irregular;
 
 // The solved grid with one cell open; it rates between Easy and Extreme.
 void LoadAlmostSolved() {
@@ -38,8 +38,8 @@ void LoadAlmostSolved() {
 
 void AddKinds() {
   QTest::addColumn<int>("kind");
-  for (const Special kind : {Special::kFolder, Special::kSelfLink, Special::kPipe})
-    QTest::newRow(testing::SpecialName(kind)) << static_cast<int>(kind);
+  for (const Irregular kind : {Irregular::kFolder, Irregular::kSelfLink, Irregular::kPipe})
+    QTest::newRow(testing::IrregularName(kind)) << static_cast<int>(kind);
 }
 
 bool Mentions(const std::string& text, const char* name) { return text.find(name) != std::string::npos; }
@@ -71,7 +71,7 @@ class DamagedFilesTest : public QObject {
     QFETCH(int, kind);
     Folder folder;
     const std::string path = folder.Path() + kSettingsFileName;
-    testing::MakeSpecial(path, static_cast<Special>(kind));
+    testing::MakeIrregular(path, static_cast<Irregular>(kind));
     testing::PipeWatch watch(path);
     auto w = testing::Start(folder);
     QVERIFY(w->isVisible());
@@ -80,9 +80,9 @@ class DamagedFilesTest : public QObject {
     w->close();
     QVERIFY2(!watch.Stop(), "the program waited on the pipe");
     QVERIFY2(Mentions(LastError, kSettingsFileName), LastError.c_str());
-    QCOMPARE(std::filesystem::symlink_status(path).type(), kind == static_cast<int>(Special::kFolder)
+    QCOMPARE(std::filesystem::symlink_status(path).type(), kind == static_cast<int>(Irregular::kFolder)
                                                                 ? std::filesystem::file_type::directory
-                                                            : kind == static_cast<int>(Special::kPipe)
+                                                            : kind == static_cast<int>(Irregular::kPipe)
                                                                 ? std::filesystem::file_type::fifo
                                                                 : std::filesystem::file_type::symlink);
   }
@@ -92,7 +92,7 @@ class DamagedFilesTest : public QObject {
     QFETCH(int, kind);
     Folder folder;
     const std::string path = folder.Path() + kStatsFileName;
-    testing::MakeSpecial(path, static_cast<Special>(kind));
+    testing::MakeIrregular(path, static_cast<Irregular>(kind));
     testing::PipeWatch watch(path);
     auto w = testing::Start(folder);
     w->Action("mnuStatistics")->trigger();
@@ -116,7 +116,7 @@ class DamagedFilesTest : public QObject {
     QFETCH(int, kind);
     Folder folder;
     const std::string path = folder.Path() + kStatsFileName;
-    testing::MakeSpecial(path, static_cast<Special>(kind));
+    testing::MakeIrregular(path, static_cast<Irregular>(kind));
     testing::PipeWatch watch(path);
     auto w = testing::Start(folder);
     w->Action("mnuStatistics")->trigger();
@@ -130,8 +130,8 @@ class DamagedFilesTest : public QObject {
   void open_data() {
     QTest::addColumn<QString>("name");  // in the folder, or a path of its own
     QTest::addColumn<int>("kind");      // -1: made by the test itself
-    for (const Special kind : {Special::kFolder, Special::kSelfLink, Special::kPipe})
-      QTest::newRow(testing::SpecialName(kind)) << "game.sdk" << static_cast<int>(kind);
+    for (const Irregular kind : {Irregular::kFolder, Irregular::kSelfLink, Irregular::kPipe})
+      QTest::newRow(testing::IrregularName(kind)) << "game.sdk" << static_cast<int>(kind);
     QTest::newRow("reads fail") << "/proc/self/mem" << -1;
     QTest::newRow("3 GB game file") << "huge.sdk" << -1;
     QTest::newRow("3 GB of nothing") << "huge.txt" << -1;
@@ -141,7 +141,7 @@ class DamagedFilesTest : public QObject {
     QFETCH(int, kind);
     Folder folder;
     const std::string path = name.startsWith('/') ? name.toStdString() : folder.Path() + name.toStdString();
-    if (kind >= 0) testing::MakeSpecial(path, static_cast<Special>(kind));
+    if (kind >= 0) testing::MakeIrregular(path, static_cast<Irregular>(kind));
     std::string header(8, '\0');
     header += kGameFileHeader;
     header.resize(kRecordBytes, ' ');

@@ -20,27 +20,27 @@
 
 namespace quill::testing {
 
-enum class Special { kFolder, kSelfLink, kPipe };
+enum class Irregular { kFolder, kSelfLink, kPipe };
 
-inline const char* SpecialName(Special kind) {
+inline const char* IrregularName(Irregular kind) {
   switch (kind) {
-    case Special::kFolder: return "folder";
-    case Special::kSelfLink: return "link to itself";
-    case Special::kPipe: return "named pipe";
+    case Irregular::kFolder: return "folder";
+    case Irregular::kSelfLink: return "link to itself";
+    case Irregular::kPipe: return "named pipe";
   }
   return "";
 }
 
-inline void PrintTo(Special kind, std::ostream* os) { *os << SpecialName(kind); }
+inline void PrintTo(Irregular kind, std::ostream* os) { *os << IrregularName(kind); }
 
 // Makes `path` a folder, a symbolic link to itself or a named pipe.
-inline void MakeSpecial(const std::string& path, Special kind) {
+inline void MakeIrregular(const std::string& path, Irregular kind) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
   switch (kind) {
-    case Special::kFolder: std::filesystem::create_directory(path); break;
-    case Special::kSelfLink: std::filesystem::create_symlink(std::filesystem::path(path).filename(), path); break;
-    case Special::kPipe: ::mkfifo(path.c_str(), 0600); break;
+    case Irregular::kFolder: std::filesystem::create_directory(path); break;
+    case Irregular::kSelfLink: std::filesystem::create_symlink(std::filesystem::path(path).filename(), path); break;
+    case Irregular::kPipe: ::mkfifo(path.c_str(), 0600); break;
   }
 }
 

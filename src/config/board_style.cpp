@@ -1,10 +1,6 @@
 #include "config/board_style.h"
 
-#include <QWidget>
-
 #include "game/settings.h"
-#include "window/main_window.h"
-#include "window/window_helpers.h"
 
 namespace quill {
 namespace {
@@ -80,8 +76,6 @@ void ApplyBoardStylePreset(int preset) {
   }
   SetBoardStyle(StyleOf(kPresets[preset]));
 }
-
-void ShowMarginColor(frmMain& main) { main.ApplyMarginColor(); }
 
 EventHook::EventHook(QObject& target, std::function<bool(QEvent&)> filter)
     : QObject(&target), filter_(std::move(filter)) {

@@ -1,6 +1,6 @@
 // What the Grid, Colors and Preset Grids pages share: the board style as one
 // value (the settings SetDefaultBoardStyle writes, in its order), the eight
-// preset styles, the margin colour shown on the main window, and a small
+// preset styles, and a small
 // hook that hands a widget's events to a page handler.
 #pragma once
 
@@ -13,8 +13,6 @@ class QEvent;
 
 namespace quill {
 
-class frmMain;
-
 // Colors 0..11, the three textures, the three cell bevels, PrimGridThick,
 // Grid3DPrim, SecGridThick, Grid3DSec, ExtBorderThick.
 inline constexpr int BoardStyleSize = 23;
@@ -26,10 +24,6 @@ void SetBoardStyle(const BoardStyle& style);
 inline constexpr int BoardStylePresetCount = 8;
 // Sets the settings of preset 0..7 (2 is the default style); any other index does nothing.
 void ApplyBoardStylePreset(int preset);
-
-// The main window's margin takes Colors(11), its text turns white or black
-// to stay readable, and the window repaints.
-void ShowMarginColor(frmMain& main);
 
 // Passes every event of `target` to `filter` first; the filter returns true
 // when it has taken the event. Lives as long as the target.

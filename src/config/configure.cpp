@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
@@ -171,14 +172,19 @@ void frmConfigure::DrawTabStrip(Surface& s) {
   }
 }
 
-void frmConfigure::paintEvent(QPaintEvent*) {
-  // The strip is drawn into an image first, so every pixel follows the
-  // drawing rules of the surfaces; the window only shows that image.
-  Surface strip(width(), height(), kLightGrey);
-  DrawTabStrip(strip);
-  QPainter painter(this);
-  painter.drawImage(0, 0, strip.Image());
+void frmConfigure::RedrawTabStrip() {
+  strip_.SetBackColor(kLightGrey);
+  strip_.Resize(width(), height());
+  strip_.Clear();
+  DrawTabStrip(strip_);
+  QPainter painter(&strip_.Image());
   DrawFormEdge(painter);
+}
+
+void frmConfigure::paintEvent(QPaintEvent* event) {
+  // The strip is drawn by the layout; the window only shows it.
+  QPainter painter(this);
+  painter.drawImage(event->rect(), strip_.Image(), event->rect());
 }
 
 void frmConfigure::mousePressEvent(QMouseEvent* event) {

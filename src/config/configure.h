@@ -285,7 +285,9 @@ class frmConfigure : public QWidget, public ConfigureDialog {
   void LayoutPage(int page, int cw, int h);
   void FitStretchedPage(SurfaceWidget& page, int cw, int h, int threshold, int scroll_height, int reduction);
   void ShowScrollRange(SurfaceWidget& page, int maximum);
-  void DrawTabStrip(class Surface& target);
+  void DrawTabStrip(Surface& target);
+  // Draws the tab strip, the page frame and the window's edge into strip_.
+  void RedrawTabStrip();
   bool CopyPaste(QObject* watched, class QKeyEvent& key);
   void Form_Unload();
   void PageFit(double r);
@@ -297,6 +299,7 @@ class frmConfigure : public QWidget, public ConfigureDialog {
 
   frmMain& main_;
   int help_context_ = kConfigureHelpContext;
+  Surface strip_{0, 0, 0xC0C0C0};  // what the window shows around its pages
   bool print_run_finishing_ = false;  // the run rates the current game again
 };
 

@@ -63,6 +63,25 @@ int TextureOf(int target) {
   return texture >= 0 && texture < TextureCount ? texture : -1;
 }
 
+// Swatch i right of its option: the bevel and the colour.
+void DrawSwatch(Surface& s, const QWidget& option, int l0, std::int32_t color) {
+  DrawBevel(s, 0, 2, l0 + 157, 39, option.y() + 1, option.height() - 1);
+  s.FillBox(l0 + 157, option.y() + 1, l0 + 195, option.y() + option.height() - 1, color);
+}
+
+// The texture of a textured target over its swatch; none for -1.
+void DrawSwatchTexture(Surface& s, const QWidget& option, int l0, const Surface& strip, int texture) {
+  if (texture >= 0)
+    BitBlt(s, l0 + 157, option.y(), 39, option.height(), strip, 0, TextureTile * texture, RasterOp::SourceAnd);
+}
+
+// The chosen target among those that carry a texture (0, 1, 5, 6), -1 for none.
+int ChosenTexturedTarget(const std::array<OptionButton*, 12>& options) {
+  for (int target : {0, 1, 5, 6})
+    if (options[target]->Value()) return target;
+  return -1;
+}
+
 }  // namespace
 
 void frmConfigure::BuildColorsPage() {
@@ -127,14 +146,10 @@ void frmConfigure::hsbColor_Change() {
   Surface& s = picTabTableColors()->surface();
   const int l0 = optTableColors[0]->x();
   const QWidget& option = *optTableColors[ColorTarget];
-  const int top = option.y(), height = option.height();
-  DrawBevel(s, 0, 2, l0 + 157, 39, top + 1, height - 1);
-  s.FillBox(l0 + 157, top + 1, l0 + 195, top + height - 1, Colors[ColorTarget]);
-  const int texture = TextureOf(ColorTarget);
-  if (texture >= 0)
-    BitBlt(s, l0 + 157, top, 39, height, main().board().texture(), 0, TextureTile * texture, RasterOp::SourceAnd);
+  DrawSwatch(s, option, l0, Colors[ColorTarget]);
+  DrawSwatchTexture(s, option, l0, main().board().texture(), TextureOf(ColorTarget));
   picTabTableColors()->Refresh();
-  if (ColorTarget == 11) ShowMarginColor(main());
+  if (ColorTarget == 11) main().ApplyMarginColor();
   main().DrawBoard();
 }
 
@@ -143,7 +158,7 @@ void frmConfigure::picColorpal_MouseDown(int x, int y) {
   if (!ValidTarget(ColorTarget) || SearchRunning()) return;
   Colors[ColorTarget] = picColorpal->surface().Point(x + kChartFrame, y + kChartFrame);
   SetColorScrollbars();
-  if (ColorTarget == 11) ShowMarginColor(main());
+  if (ColorTarget == 11) main().ApplyMarginColor();
   picTabTableColors_Paint();
   main().DrawBoard();
 }
@@ -152,9 +167,7 @@ void frmConfigure::picTabTableColors_MouseDown(int x, int y) {
   const int cl = picColorpal->x(), ct = picColorpal->y(), cw = picColorpal->width();
   const int l0 = optTableColors[0]->x();
   if (cl + 1 < x && x < cl + cw - 1 && ct + 238 < y && y < ct + 335) {
-    int chosen = -1;
-    for (int target : {0, 1, 5, 6})
-      if (optTableColors[target]->Value()) chosen = target;
+    const int chosen = ChosenTexturedTarget(optTableColors);
     if (chosen < 0 || SearchRunning()) return;
     const int texture = 3 * ((y - ct - 239) / 24) + (x - cl - 2) / 48;
     if (chosen == 0) {
@@ -173,7 +186,7 @@ void frmConfigure::picTabTableColors_MouseDown(int x, int y) {
     }
     if (source < 0 || !ValidTarget(ColorTarget) || SearchRunning()) return;
     Colors[ColorTarget] = Colors[source];
-    if (ColorTarget == 11) ShowMarginColor(main());
+    if (ColorTarget == 11) main().ApplyMarginColor();
     SetColorScrollbars();
   }
   picTabTableColors_Paint();
@@ -186,21 +199,10 @@ void frmConfigure::picTabTableColors_Paint() {
   s.SetBackColor(kPageGrey);
   s.Clear();
   const int l0 = optTableColors[0]->x();
-  for (int i = 0; i < 12; ++i) {
-    const QWidget& option = *optTableColors[i];
-    DrawBevel(s, 0, 2, l0 + 157, 39, option.y() + 1, option.height() - 1);
-    s.FillBox(l0 + 157, option.y() + 1, l0 + 195, option.y() + option.height() - 1, Colors[i]);
-  }
+  for (int i = 0; i < 12; ++i) DrawSwatch(s, *optTableColors[i], l0, Colors[i]);
   const Surface& strip = main().board().texture();
-  for (int target : {0, 1, 5, 6}) {
-    const int texture = TextureOf(target);
-    const QWidget& option = *optTableColors[target];
-    if (texture >= 0)
-      BitBlt(s, l0 + 157, option.y(), 39, option.height(), strip, 0, TextureTile * texture, RasterOp::SourceAnd);
-  }
-  bool textured = false;
-  for (int target : {0, 1, 5, 6}) textured = textured || optTableColors[target]->Value();
-  if (textured) {
+  for (int target : {0, 1, 5, 6}) DrawSwatchTexture(s, *optTableColors[target], l0, strip, TextureOf(target));
+  if (ChosenTexturedTarget(optTableColors) >= 0) {
     const int cl = picColorpal->x(), ct = picColorpal->y();
     DrawBevel(s, 0, 2, cl + 2, 144, ct + 239, 96);
     for (int k = 0; k < 12; ++k)

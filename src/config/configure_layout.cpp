@@ -49,6 +49,7 @@ void frmConfigure::Form_Resize() {
     ConfigureWidth = PixelsToTwips(client.width());
   }
   Updating = was_updating;
+  RedrawTabStrip();
   update();
 }
 

@@ -49,20 +49,13 @@ constexpr int kHiddenRow = 19;
 constexpr std::int32_t kRed = 0x0000FF, kBlack = 0x000000;
 constexpr int kChainBoxLeft = 304;
 
-Label* RowLabel(const QString& caption, QWidget* parent, int left, int top, int width, int height,
-                Qt::Alignment alignment) {
-  auto* label = new Label(caption, parent, alignment);
-  Place(*label, left, top, width, height);
-  return label;
-}
-
 }  // namespace
 
 void frmConfigure::BuildLogicPage() {
   SurfaceWidget* page = picTabLogic();
   page->SetSurfaceSize(343, 465);
-  RowLabel("Solve", page, 70, 4, 34, 17, Qt::AlignLeft | Qt::AlignVCenter);
-  RowLabel("Alert", page, 104, 4, 40, 17, Qt::AlignLeft | Qt::AlignVCenter);
+  PlacedLabel("Solve", page, 70, 4, 34, 17, Qt::AlignLeft | Qt::AlignVCenter);
+  PlacedLabel("Alert", page, 104, 4, 40, 17, Qt::AlignLeft | Qt::AlignVCenter);
 
   // The chain-length boxes sit on their rows; rows 14 and 15 lie only 17
   // apart, so their 22-pixel boxes lean up and down to stay clear of each other.
@@ -78,7 +71,7 @@ void frmConfigure::BuildLogicPage() {
 
   for (int t = 1; t <= 19; ++t) {
     const int y = kRowTop[t];
-    lblDifficulty[t] = RowLabel("", page, 1, y, 65, 17, Qt::AlignRight | Qt::AlignVCenter);
+    lblDifficulty[t] = PlacedLabel("", page, 1, y, 65, 17, Qt::AlignRight | Qt::AlignVCenter);
     lblDifficulty[t]->MouseDown = [this, t](int button) { lblDifficulty_MouseDown(t, button); };
     chkUseLogic[t] = new CheckBox("", page);
     Place(*chkUseLogic[t], 80, y, 17, 17);
@@ -89,7 +82,7 @@ void frmConfigure::BuildLogicPage() {
     chkShowConflicts[t]->Click = [this, t] { chkShowConflicts_Click(t); };
   }
   for (const ChainBox& c : chain_boxes) {
-    Label* label = RowLabel("max # links:", page, kChainBoxLeft - 84, c.top, 82, 22,
+    Label* label = PlacedLabel("max # links:", page, kChainBoxLeft - 84, c.top, 82, 22,
                             Qt::AlignRight | Qt::AlignVCenter);
     *c.box = new TextBox("81", page, 2);
     TextBox& box = **c.box;
@@ -115,9 +108,9 @@ void frmConfigure::BuildLogicPage() {
   square(cmdSelectAllAlerts, 104, 400, [this] { cmdSelectAllAlerts_Click(); });
   square(cmdDeselectAllSolves, 80, 420, [this] { cmdSelectAllSolves_Click(false); });
   square(cmdDeselectAllAlerts, 104, 420, [this] { cmdDeselectAllAlerts_Click(); });
-  RowLabel("Select all", page, 128, 400, 120, 17, Qt::AlignLeft | Qt::AlignVCenter);
-  RowLabel("De-select all", page, 128, 420, 120, 17, Qt::AlignLeft | Qt::AlignVCenter);
-  lblRequireMsg = RowLabel(" * required", page, 1, 448, 120, 17, Qt::AlignLeft | Qt::AlignVCenter);
+  PlacedLabel("Select all", page, 128, 400, 120, 17, Qt::AlignLeft | Qt::AlignVCenter);
+  PlacedLabel("De-select all", page, 128, 420, 120, 17, Qt::AlignLeft | Qt::AlignVCenter);
+  lblRequireMsg = PlacedLabel(" * required", page, 1, 448, 120, 17, Qt::AlignLeft | Qt::AlignVCenter);
 
   chkIncludeSingles = new CheckBox(" Include singles in naked && hidden pairs/triples/quads", page);
   Place(*chkIncludeSingles, 1, 0, 330, 17);

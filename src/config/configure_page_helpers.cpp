@@ -27,6 +27,13 @@ void MakeNumericBox(TextBox& box, int decimals, bool allow_negative) {
   };
 }
 
+Label* PlacedLabel(const QString& caption, QWidget* parent, int left, int top, int width, int height,
+                   Qt::Alignment alignment) {
+  auto* label = new Label(caption, parent, alignment);
+  Place(*label, left, top, width, height);
+  return label;
+}
+
 void SetTextColor(QWidget& control, std::int32_t color) {
   QPalette palette = control.palette();
   palette.setColor(QPalette::WindowText, ToQColor(color));

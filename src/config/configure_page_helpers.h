@@ -21,6 +21,10 @@ std::int32_t WholeNumberOf(const TextBox& box);
 // its whole text, and typed keys go through the numeric key filter.
 void MakeNumericBox(TextBox& box, int decimals = 0, bool allow_negative = false);
 
+// A label at its place on a page (pixels).
+Label* PlacedLabel(const QString& caption, QWidget* parent, int left, int top, int width, int height = 17,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
 // The colour of a control's caption (a colour word 0x00BBGGRR).
 void SetTextColor(QWidget& control, std::int32_t color);
 

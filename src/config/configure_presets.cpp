@@ -228,7 +228,7 @@ void frmConfigure::picPresetGrid_Click(int index) {
   Updating = was_updating;
   main().LayoutBoard();
   main().DrawBoard();
-  ShowMarginColor(main());
+  main().ApplyMarginColor();
   picTabTableColors_Paint();
 }
 

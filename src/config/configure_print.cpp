@@ -20,13 +20,6 @@ namespace {
 
 constexpr std::int32_t kWhite = 0xFFFFFF;
 
-Label* SmallLabel(const QString& caption, QWidget* parent, int left, int top, int width,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new Label(caption, parent, alignment);
-  Place(*label, left, top, width, 17);
-  return label;
-}
-
 TextBox* NumberBox(const QString& text, QWidget* parent, int left, int top, int max_length) {
   auto* box = new TextBox(text, parent, max_length);
   Place(*box, left, top, 49, 22);
@@ -89,26 +82,26 @@ void frmConfigure::BuildPrintPage() {
   Place(*chkAspect, 8, 14, 125, 17);
   chkFullPage = new CheckBox(" Fit to full page", Frame3);
   Place(*chkFullPage, 8, 36, 125, 17);
-  SmallLabel("Width", Frame3, 8, 66, 60);
+  PlacedLabel("Width", Frame3, 8, 66, 60);
   txtPrintWidth = NumberBox("4", Frame3, 72, 64, 6);
-  SmallLabel("Height", Frame3, 8, 94, 60);
+  PlacedLabel("Height", Frame3, 8, 94, 60);
   txtPrintHeight = NumberBox("4", Frame3, 72, 92, 6);
   chkPrintCenter = new CheckBox(" Center on page", Frame3);
   Place(*chkPrintCenter, 8, 126, 125, 17);
-  SmallLabel("Left", Frame3, 8, 156, 60);
+  PlacedLabel("Left", Frame3, 8, 156, 60);
   txtPrintLeft = NumberBox("0", Frame3, 72, 154, 6);
-  SmallLabel("Top", Frame3, 8, 184, 60);
+  PlacedLabel("Top", Frame3, 8, 184, 60);
   txtPrintTop = NumberBox("0", Frame3, 72, 182, 6);
 
   Frame1 = new Frame("", page);
   Frame1->resize(137, 217);
   Frame1->hide();
-  SmallLabel("# of pages", Frame1, 8, 18, 80);
+  PlacedLabel("# of pages", Frame1, 8, 18, 80);
   txtNumPages = new TextBox("1", Frame1, 2);
   Place(*txtNumPages, 96, 16, 33, 22);
   cmbGamesPerPage = new ComboBox(Frame1);
   Place(*cmbGamesPerPage, 8, 48, 121, 22);
-  lblNumGames = SmallLabel("# of games", Frame1, 8, 82, 121, Qt::AlignHCenter | Qt::AlignVCenter);
+  lblNumGames = PlacedLabel("# of games", Frame1, 8, 82, 121, 17, Qt::AlignHCenter | Qt::AlignVCenter);
   chkIncludeSolutions = new CheckBox(" Include solutions", Frame1);
   Place(*chkIncludeSolutions, 8, 112, 125, 17);
   chkGreyScale = new CheckBox(" Print in greyscale", Frame1);

@@ -60,8 +60,12 @@ Cells SolvedCells() {
   return cells;
 }
 
-QString PrinterProblem(const Printer& printer) {
-  return QString("Unable to print.\r\r%1").arg(QString::fromStdString(printer.ErrorText()));
+// Tells the user when the printer is missing or has failed; true then.
+bool ReportPrinterProblem(const Printer* printer, QWidget* owner) {
+  if (printer && !printer->Failed()) return false;
+  const std::string reason = printer ? "\r\r" + printer->ErrorText() : std::string();
+  MsgBox("Unable to print." + reason, kMbOk, kProgramName, owner);
+  return true;
 }
 
 }  // namespace
@@ -88,11 +92,7 @@ void frmConfigure::PrintCurrentGame() {
   const double w = txtPrintWidth->Number(), h = txtPrintHeight->Number();
   if (!(w > 0) || !(h > 0)) return;
   const std::unique_ptr<Printer> printer = OpenPrinter();
-  if (!printer || printer->Failed()) {
-    MsgBox((printer ? PrinterProblem(*printer) : QString("Unable to print.")).toStdString(), kMbOk, kProgramName,
-           this);
-    return;
-  }
+  if (ReportPrinterProblem(printer.get(), this)) return;
   const auto px = [](double inches, double twips_per_pixel) {
     return RoundToInt(std::clamp(inches * 1440 / twips_per_pixel, -1e9, 1e9));
   };
@@ -116,7 +116,7 @@ void frmConfigure::PrintCurrentGame() {
     printer->Print(givens, false);
   }
   printer->EndDoc();
-  if (printer->Failed()) MsgBox(PrinterProblem(*printer).toStdString(), kMbOk, kProgramName, this);
+  ReportPrinterProblem(printer.get(), this);
 }
 
 void frmConfigure::ShowPreviewSearchBox() {
@@ -152,11 +152,7 @@ void frmConfigure::PrintNewGames() {
       return;
   }
   const std::unique_ptr<Printer> printer = OpenPrinter();
-  if (!printer || printer->Failed()) {
-    MsgBox((printer ? PrinterProblem(*printer) : QString("Unable to print.")).toStdString(), kMbOk, kProgramName,
-           this);
-    return;
-  }
+  if (ReportPrinterProblem(printer.get(), this)) return;
   const int pages = static_cast<int>(std::clamp(std::floor(asked + 0.5), -1.0, double(kMaxPages)));
   Updating = -1;
   ShowPreviewSearchBox();
@@ -249,7 +245,7 @@ void frmConfigure::PrintNewGames() {
   main_.DrawBoard();
   main_.Refresh();
   Updating = 0;
-  if (printer->Failed()) MsgBox(PrinterProblem(*printer).toStdString(), kMbOk, kProgramName, this);
+  ReportPrinterProblem(printer.get(), this);
 }
 
 }  // namespace quill

@@ -6,13 +6,9 @@
 #include <QTimer>
 
 #include "window/main_window.h"
+#include "window/window_helpers.h"
 
 namespace quill {
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 QAction* frmMain::Action(const std::string& name) const {
   const auto it = actions_.find(name);

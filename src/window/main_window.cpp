@@ -71,7 +71,6 @@ void Trapped(Step&& step) {
   }
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The primary screen's size in pixels; a usual size when the platform reports none.
 QSize ScreenSize() {

@@ -6,11 +6,15 @@
 #include <QString>
 #include <QSize>
 #include <cstdint>
+#include <string>
 
 class QLineEdit;
 class QWidget;
 
 namespace quill {
+
+// A text of the program's own as a Qt string.
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The place a window gets from remembered values (twips), kept reachable on a
 // screen of `screen` twips. Left and Top are the outer corner of the frame;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -104,6 +105,38 @@ inline std::string Lines(std::string text) {
 
 // What an explanation leaves behind, as text: the selected cells, MsgTitle,
 // Msg (CR as "|"), ChainRecord and the cells with highlights A and B.
+// Everything a chain search may touch: the grid, the message and its title,
+// the chain record, and what it said it changed.
+struct Outcome {
+  GridArray cells;
+  std::string msg, title;
+  int found_col[82], found_row[82];
+  std::int32_t changed;
+
+  static Outcome Take(std::int32_t changed = 0) {
+    Outcome o;
+    std::memcpy(o.cells, Grid, sizeof Grid);
+    o.msg = Msg;
+    o.title = MsgTitle;
+    std::memcpy(o.found_col, FoundCol, sizeof FoundCol);
+    std::memcpy(o.found_row, FoundRow, sizeof FoundRow);
+    o.changed = changed;
+    return o;
+  }
+  void Restore() const {
+    std::memcpy(Grid, cells, sizeof Grid);
+    Msg = msg;
+    MsgTitle = title;
+    std::memcpy(FoundCol, found_col, sizeof FoundCol);
+    std::memcpy(FoundRow, found_row, sizeof FoundRow);
+  }
+  bool operator==(const Outcome& o) const {
+    return std::memcmp(cells, o.cells, sizeof cells) == 0 && msg == o.msg && title == o.title &&
+           std::memcmp(found_col, o.found_col, sizeof found_col) == 0 &&
+           std::memcmp(found_row, o.found_row, sizeof found_row) == 0 && changed == o.changed;
+  }
+};
+
 struct Explanation {
   std::string selected, title, msg, recorded, highlight_a, highlight_b;
 

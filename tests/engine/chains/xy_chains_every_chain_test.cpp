@@ -17,37 +17,6 @@ namespace {
 
 using namespace quill::testing;
 
-// Everything a search may touch.
-struct Outcome {
-  GridArray cells;
-  std::string msg, title;
-  int found_col[82], found_row[82];
-  std::int32_t changed;
-
-  static Outcome Take(std::int32_t changed) {
-    Outcome o;
-    std::memcpy(o.cells, Grid, sizeof Grid);
-    o.msg = Msg;
-    o.title = MsgTitle;
-    std::memcpy(o.found_col, FoundCol, sizeof FoundCol);
-    std::memcpy(o.found_row, FoundRow, sizeof FoundRow);
-    o.changed = changed;
-    return o;
-  }
-  void Restore() const {
-    std::memcpy(Grid, cells, sizeof Grid);
-    Msg = msg;
-    MsgTitle = title;
-    std::memcpy(FoundCol, found_col, sizeof FoundCol);
-    std::memcpy(FoundRow, found_row, sizeof FoundRow);
-  }
-  bool operator==(const Outcome& o) const {
-    return std::memcmp(cells, o.cells, sizeof cells) == 0 && msg == o.msg && title == o.title &&
-           std::memcmp(found_col, o.found_col, sizeof found_col) == 0 &&
-           std::memcmp(found_row, o.found_row, sizeof found_row) == 0 && changed == o.changed;
-  }
-};
-
 // A board without a solution in general: each cell holds two random digits
 // with odds `pairs` in 100, else one, three or four; some cells carry an
 // alert, one is selected.

@@ -200,35 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortestCase{"SwitchedOff", kHint1, 0, 0, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Everything a hint or an explanation may touch.
-struct Outcome {
-  GridArray cells;
-  std::string msg, title;
-  int found_col[82], found_row[82];
-
-  static Outcome Take() {
-    Outcome o;
-    std::memcpy(o.cells, Grid, sizeof Grid);
-    o.msg = Msg;
-    o.title = MsgTitle;
-    std::memcpy(o.found_col, FoundCol, sizeof FoundCol);
-    std::memcpy(o.found_row, FoundRow, sizeof FoundRow);
-    return o;
-  }
-  void Restore() const {
-    std::memcpy(Grid, cells, sizeof Grid);
-    Msg = msg;
-    MsgTitle = title;
-    std::memcpy(FoundCol, found_col, sizeof FoundCol);
-    std::memcpy(FoundRow, found_row, sizeof FoundRow);
-  }
-  bool operator==(const Outcome& o) const {
-    return std::memcmp(cells, o.cells, sizeof cells) == 0 && msg == o.msg && title == o.title &&
-           std::memcmp(found_col, o.found_col, sizeof found_col) == 0 &&
-           std::memcmp(found_row, o.found_row, sizeof found_row) == 0;
-  }
-};
-
 // One call per length, as the shortest-chain-first loop is written.
 void EveryLength(int mode, int max_cells, std::int32_t& changed) {
   for (int i = 2; i <= max_cells && Msg.empty(); ++i) FindXYChains(mode, i, i, changed);

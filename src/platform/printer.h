@@ -111,9 +111,14 @@ class Printer {
   std::string error_;
 };
 
+// The error of a system printer job when the print service (the CUPS
+// scheduler) does not answer.
+inline constexpr const char* kPrintServiceUnreachable = "The print service could not be reached.";
+
 // The system's default printer (CUPS on Linux) at its own resolution, the
 // job named `document_name`. Without a default printer the printer has
-// failed with the error "No default printer".
+// failed with the error "No default printer", or kPrintServiceUnreachable
+// when the print service does not answer.
 std::unique_ptr<Printer> OpenDefaultPrinter(const QString& document_name = "Quillmere");
 
 // Writes the job to a PDF file: US Letter with a quarter-inch margin all

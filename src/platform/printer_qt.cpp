@@ -17,6 +17,19 @@
 namespace quill {
 namespace {
 
+// A connection to the print service this process is set up to use (as the
+// CUPS calls' default one, with libcups's own wait); null when nothing answers.
+http_t* ConnectToPrintService() {
+  return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+}
+
+bool PrintServiceAnswers() {
+  http_t* service = ConnectToPrintService();
+  if (!service) return false;
+  httpClose(service);
+  return true;
+}
+
 class QtPrinter final : public Printer {
  public:
   // Writes the PDF `file`; with a `queue`, hands it to that CUPS printer at
@@ -68,12 +81,10 @@ class QtPrinter final : public Printer {
     if (!printed) return true;  // no output, no job
     if (!painter_.end() || printer_->printerState() == QPrinter::Error) return false;
     if (queue_.isEmpty()) return true;
-    const QByteArray queue = queue_.toLocal8Bit(), file = file_.toLocal8Bit();
-    const QByteArray title = printer_->docName().toUtf8();
-    const int job = cupsPrintFile(queue.constData(), file.constData(), title.constData(), 0, nullptr);
+    const std::string error = HandToPrintService();
     QFile::remove(file_);
-    if (job == 0) Fail(std::string("The printer refused the job: ") + cupsLastErrorString());
-    return job != 0;
+    if (!error.empty()) Fail(error);
+    return error.empty();
   }
 
   void CancelJob(bool printed) override {
@@ -81,6 +92,24 @@ class QtPrinter final : public Printer {
   }
 
  private:
+  // Gives the finished PDF to the CUPS printer; the error, empty when the
+  // printer took it. Connecting first tells a print service that does not
+  // answer from a printer that refuses the job.
+  std::string HandToPrintService() const {
+    http_t* service = ConnectToPrintService();
+    if (!service) return kPrintServiceUnreachable;
+    const QByteArray queue = queue_.toLocal8Bit(), file = file_.toLocal8Bit();
+    const QByteArray title = printer_->docName().toUtf8();
+    const int job = cupsPrintFile2(service, queue.constData(), file.constData(), title.constData(), 0, nullptr);
+    std::string error;
+    if (job == 0)
+      error = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
+                  ? kPrintServiceUnreachable
+                  : std::string("The printer refused the job: ") + cupsLastErrorString();
+    httpClose(service);
+    return error;
+  }
+
   void Cancel() {
     printer_->abort();
     if (painter_.isActive()) painter_.end();
@@ -109,7 +138,10 @@ std::unique_ptr<QPrinter> PdfPrinter(const QString& path, int dots_per_inch, con
 
 std::unique_ptr<Printer> OpenDefaultPrinter(const QString& document_name) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return std::make_unique<QtPrinter>(nullptr, QString(), QString(), "No default printer");
+  if (info.isNull()) {
+    const char* why = PrintServiceAnswers() ? "No default printer" : kPrintServiceUnreachable;
+    return std::make_unique<QtPrinter>(nullptr, QString(), QString(), why);
+  }
   auto spool = std::make_unique<QTemporaryDir>();
   if (!spool->isValid()) return std::make_unique<QtPrinter>(nullptr, QString(), QString(), "No folder for the print job");
   const QString file = spool->filePath("job.pdf");

@@ -91,6 +91,30 @@ class CupsPrinterTest : public QObject {
     QVERIFY2(printer->ErrorText().find("refused") != std::string::npos, printer->ErrorText().c_str());
   }
 
+  void aSchedulerWithoutPrintersHasNoDefaultPrinter() {
+    QVERIFY2(server_->RemovePrinter(), qPrintable(server_->Log()));
+    auto printer = OpenDefaultPrinter("quill-no-printer");
+    const bool added = server_->AddPrinter();
+    QVERIFY(printer->Failed());
+    QCOMPARE(printer->ErrorText(), std::string("No default printer"));
+    QVERIFY2(added, qPrintable(server_->Log()));
+  }
+
+  // Stops the scheduler, so it comes last.
+  void aPrintServiceThatStoppedIsToldAsSuch() {
+    auto during = OpenDefaultPrinter("quill-stopped");
+    QVERIFY2(!during->Failed(), during->ErrorText().c_str());
+    during->Print("Easy", false);
+    server_->Stop();
+    during->EndDoc();
+    QVERIFY(during->Failed());
+    QCOMPARE(during->ErrorText(), std::string(kPrintServiceUnreachable));
+    // A print command after the stop finds no printer for the same reason.
+    auto after = OpenDefaultPrinter("quill-after-stop");
+    QVERIFY(after->Failed());
+    QCOMPARE(after->ErrorText(), std::string(kPrintServiceUnreachable));
+  }
+
  private:
   std::unique_ptr<testing::CupsServer> server_;
 };

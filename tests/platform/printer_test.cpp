@@ -133,7 +133,10 @@ class PrinterTest : public QObject {
     QVERIFY(!DefaultPrintableArea());
     auto printer = OpenDefaultPrinter();
     QVERIFY(printer->Failed());
-    QCOMPARE(printer->ErrorText(), std::string("No default printer"));
+    // Which of the two depends on whether this machine's print service
+    // answers; cups_printer_test shows each on a scheduler of its own.
+    const std::string& error = printer->ErrorText();
+    QVERIFY2(error == "No default printer" || error == kPrintServiceUnreachable, error.c_str());
     QCOMPARE(printer->WidthPixels(), 0.0);
     printer->Print("Easy");  // does nothing, and does not crash
     printer->EndDoc();

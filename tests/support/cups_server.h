@@ -42,13 +42,7 @@ class CupsServer {
   }
 
   ~CupsServer() {
-    if (cupsd_.state() != QProcess::NotRunning) {
-      cupsd_.terminate();
-      if (!cupsd_.waitForFinished(10000)) {
-        cupsd_.kill();
-        cupsd_.waitForFinished(5000);
-      }
-    }
+    Stop();
     if (had_server_)
       qputenv("CUPS_SERVER", old_server_);
     else
@@ -66,6 +60,24 @@ class CupsServer {
     QFile log(root_ + "/cupsd.log");
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).right(3000) : QString();
   }
+
+  // Stops the scheduler, as when the print service goes away during a run.
+  void Stop() {
+    if (cupsd_.state() == QProcess::NotRunning) return;
+    cupsd_.terminate();
+    if (!cupsd_.waitForFinished(10000)) {
+      cupsd_.kill();
+      cupsd_.waitForFinished(5000);
+    }
+  }
+
+  // Adds the PDF printer as the default, or removes it, leaving a scheduler
+  // without any printer.
+  bool AddPrinter() {
+    return Run(lpadmin_, {"-p", kPrinter, "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E"}) &&
+           Run(lpadmin_, {"-d", kPrinter});
+  }
+  bool RemovePrinter() { return Run(lpadmin_, {"-x", kPrinter}); }
 
   // Makes the printer refuse new jobs, or take them again.
   bool RefuseJobs(bool refuse) {
@@ -138,9 +150,7 @@ class CupsServer {
       QTest::qWait(50);
     if (!QFileInfo::exists(socket_)) return Refuse("cupsd did not open its socket: " + Log());
 
-    if (!Run(lpadmin_, {"-p", kPrinter, "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd", "-E"}) ||
-        !Run(lpadmin_, {"-d", kPrinter}))
-      return Refuse("lpadmin could not add the PDF printer: " + admin_error_);
+    if (!AddPrinter()) return Refuse("lpadmin could not add the PDF printer: " + admin_error_);
   }
 
   void Refuse(const QString& why) { why_ = why; }

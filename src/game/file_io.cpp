@@ -19,7 +19,6 @@ InputFile::InputFile(const std::string& path) {
     return;
   }
   fd_ = fd;
-  size_ = static_cast<std::uint64_t>(st.st_size);
 }
 
 InputFile::~InputFile() {

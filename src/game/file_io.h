@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,15 +21,12 @@ class InputFile {
 
   // False when the file is missing, not a regular file or cannot be opened.
   bool IsOpen() const { return fd_ >= 0; }
-  // The length the file had when it was opened.
-  std::uint64_t Size() const { return size_; }
   // Appends up to `count` more bytes to `out`, fewer at the end of the file.
   // False when the read fails.
   bool Read(std::size_t count, std::string& out);
 
  private:
   int fd_ = -1;
-  std::uint64_t size_ = 0;
 };
 
 // At most the first `limit` bytes of a regular file; nothing when it is

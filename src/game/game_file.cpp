@@ -144,7 +144,7 @@ bool HasGameFileHeader(std::string_view bytes) {
 }
 
 bool DecodeGameFile(std::string_view bytes, GameImage& image) {
-  if (bytes.size() != kGameFileBytes) return false;
+  if (bytes.size() < kGameFileBytes) return false;
   const Records records(bytes);
   GameImage read;
   read.undoCount = records.Field(kCountersRecord, 1);
@@ -259,11 +259,8 @@ LoadedGame LoadGame(const std::string& path) {
   InputFile file(path);
   std::string bytes;
   if (!file.Read(kRecordBytes, bytes)) return LoadedGame::kNothing;
-  const bool game_file = HasGameFileHeader(bytes);
-  // A game file has one length: any other is refused before it is read.
-  if (game_file && file.Size() != kGameFileBytes) return LoadedGame::kNothing;
-  // One byte more than a game file, so one that grew since is still refused.
-  const std::size_t wanted = game_file ? kGameFileBytes + 1 : kPuzzleTextBytes;
+  // Of a game file only its records are read, whatever follows them.
+  const std::size_t wanted = HasGameFileHeader(bytes) ? kGameFileBytes : kPuzzleTextBytes;
   if (!file.Read(wanted - bytes.size(), bytes)) return LoadedGame::kNothing;
   return LoadGameFromBytes(bytes);
 }

@@ -43,10 +43,10 @@ std::string EncodeGameFile(const GameImage& image);
 // either header text. Anything else is read as puzzle text.
 bool HasGameFileHeader(std::string_view bytes);
 
-// Decodes a file that has the header. Refuses (false) a file that is not
-// exactly 1034 records long or whose undo counters break
-// 0 <= undoPos <= undoCount <= 100 with undoPos >= 1 once undoCount is;
-// a cell's colour index above 11 is read as none.
+// Decodes a file that has the header from its first 1034 records; whatever
+// follows them is not read. Refuses (false) a file shorter than that or whose
+// undo counters break 0 <= undoPos <= undoCount <= 100 with undoPos >= 1 once
+// undoCount is; a cell's colour index above 11 is read as none.
 bool DecodeGameFile(std::string_view bytes, GameImage& image);
 
 // The trimmed path in small letters after its last "/" (all of it without one):
@@ -95,8 +95,8 @@ int StartModeOf(LoadedGame loaded);
 // puzzle text and taken when it fills 81 cells, else the board comes back
 // from GridHistory slot 102. An empty path, a missing file, a folder or an
 // unreadable file give kNothing. Only a regular file is read, of a game file
-// 41,360 bytes (a file with the header and another length is refused at
-// once), of puzzle text the first kPuzzleTextBytes.
+// its first 41,360 bytes (one shorter is refused), of puzzle text the first
+// kPuzzleTextBytes.
 LoadedGame LoadGame(const std::string& path);
 
 // LoadGame on the bytes of a file already read.

@@ -1,12 +1,13 @@
 // The program's files under names that are no regular file, that cannot be
 // read or that are far too large: every reader refuses without waiting and
-// without an exception, and reads no more than its format can use.
+// without an exception, or takes what its format uses and reads no more.
 #include "game/file_io.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "engine/grid.h"
 #include "engine/history.h"
@@ -119,23 +120,33 @@ TEST(HugeFileTest, SettingsAndStatisticsReadOnlyTheirRecords) {
   EXPECT_EQ(record[4], (StatsEntry{9, 3, 9, 9}));
 }
 
-TEST(HugeFileTest, OpenRefusesAHugeFileAtOnce) {
+TEST(HugeFileTest, OpenRefusesAHugeTextWithoutCellsAtOnce) {
   InitGridModel();
   SetHistoryStartValues();
   SetGameStateStartValues();
   testing::TempFolder folder;
-  std::string header(8, '\0');
-  header += kGameFileHeader;
-  header.resize(kRecordBytes, ' ');
-  testing::MakeSparseFile(folder.Path() + "huge.sdk", kHuge, header);
   testing::MakeSparseFile(folder.Path() + "huge.txt", kHuge);
-  // One byte beyond a game file's length is already too long.
-  testing::MakeSparseFile(folder.Path() + "long.sdk", kGameFileBytes + 1, header);
-  for (const char* name : {"huge.sdk", "huge.txt", "long.sdk"}) {
-    LoadedGame loaded = LoadedGame::kGameFile;
-    EXPECT_LT(SecondsOf([&] { loaded = LoadGame(folder.Path() + name); }), 0.5) << name;
-    EXPECT_EQ(loaded, LoadedGame::kNothing) << name;
-  }
+  LoadedGame loaded = LoadedGame::kGameFile;
+  EXPECT_LT(SecondsOf([&] { loaded = LoadGame(folder.Path() + "huge.txt"); }), 0.5);
+  EXPECT_EQ(loaded, LoadedGame::kNothing);
+}
+
+TEST(HugeFileTest, AGameFileAtTheStartOfAHugeFileOpensAtOnce) {
+  InitGridModel();
+  SetHistoryStartValues();
+  SetGameStateStartValues();
+  auto image = std::make_unique<GameImage>();
+  image->grid[1][1] = CellGiven | Pow2[4];
+  image->undoCount = image->undoPos = 1;
+  image->elapsedSeconds = 77;
+  testing::TempFolder folder;
+  testing::MakeSparseFile(folder.Path() + "huge.sdk", kHuge, EncodeGameFile(*image));
+  LoadedGame loaded = LoadedGame::kNothing;
+  EXPECT_LT(SecondsOf([&] { loaded = LoadGame(folder.Path() + "huge.sdk"); }), 0.5);
+  EXPECT_EQ(loaded, LoadedGame::kGameFile);
+  EXPECT_EQ(Grid[1][1], CellGiven | Pow2[4]);
+  EXPECT_EQ(UndoCount, 1);
+  EXPECT_EQ(ElapsedSeconds, 77);
 }
 
 TEST(HugeFileTest, APuzzleAtTheStartOfALargeTextIsTaken) {

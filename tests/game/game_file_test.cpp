@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"OneByteShort", [](std::string& b) { b.pop_back(); }, false},
         DamageCase{"LastRecordMissing", [](std::string& b) { b.resize(41320); }, false},
         DamageCase{"HeaderOnly", [](std::string& b) { b.resize(40); }, false},
-        DamageCase{"RecordTooMany", [](std::string& b) { b.append(40, '\0'); }, false},
+        // Only the 1034 records are read; what follows them is not.
+        DamageCase{"RecordTooMany", [](std::string& b) { b.append(40, '\0'); }, true},
+        DamageCase{"TextAfterTheRecords", [](std::string& b) { b += "1 2 3\r\n"; }, true},
         DamageCase{"NoHistory", [](std::string& b) { Counters(b, 0, 0); }, true},
         DamageCase{"FullHistoryAllUndone", [](std::string& b) { Counters(b, 100, 100); }, true},
         DamageCase{"UndoCountAbove100", [](std::string& b) { Counters(b, 101, 1); }, false},
@@ -430,6 +432,14 @@ TEST_F(SaveLoadTest, GameFileRoundTripsTheWholeGame) {
   EXPECT_EQ(LoadGame(folder_.Path() + "game.sdk"), LoadedGame::kGameFile);
   EXPECT_EQ(StartModeOf(LoadedGame::kGameFile), 2);
   EXPECT_EQ(Image(), before);
+}
+
+TEST_F(SaveLoadTest, AGameFileWithMoreBytesAfterItOpensAsTheGame) {
+  const std::string before = Image();
+  folder_.Write("game.sdk", before + std::string(kGameFileBytes + 3, '7'));
+  Scramble();
+  EXPECT_EQ(LoadGame(folder_.Path() + "game.sdk"), LoadedGame::kGameFile);
+  EXPECT_TRUE(Image() == before);
 }
 
 TEST_F(SaveLoadTest, SavingAgainReplacesTheFile) {

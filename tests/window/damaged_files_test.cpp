@@ -1,11 +1,13 @@
 // The main window with its files replaced by a folder, a link to itself or a
 // named pipe, with a file whose reads fail and with a huge sparse file: at
 // start-up, at a win, in Statistics and in Open the program neither stops
-// nor waits, keeps the game and tells the failure as the program does.
+// nor waits, keeps the game and tells the failure as the program does; a
+// huge file that begins with a game file opens as that game.
 #include <QLabel>
 #include <QtTest>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "engine/grid.h"
 #include "engine/history.h"
@@ -133,7 +135,6 @@ class DamagedFilesTest : public QObject {
     for (const Irregular kind : {Irregular::kFolder, Irregular::kSelfLink, Irregular::kPipe})
       QTest::newRow(testing::IrregularName(kind)) << "game.sdk" << static_cast<int>(kind);
     QTest::newRow("reads fail") << "/proc/self/mem" << -1;
-    QTest::newRow("3 GB game file") << "huge.sdk" << -1;
     QTest::newRow("3 GB of nothing") << "huge.txt" << -1;
   }
   void open() {
@@ -142,10 +143,7 @@ class DamagedFilesTest : public QObject {
     Folder folder;
     const std::string path = name.startsWith('/') ? name.toStdString() : folder.Path() + name.toStdString();
     if (kind >= 0) testing::MakeIrregular(path, static_cast<Irregular>(kind));
-    std::string header(8, '\0');
-    header += kGameFileHeader;
-    header.resize(kRecordBytes, ' ');
-    if (name.startsWith("huge")) testing::MakeSparseFile(path, std::uintmax_t{3} << 30, name.endsWith(".sdk") ? header : "");
+    if (name.startsWith("huge")) testing::MakeSparseFile(path, std::uintmax_t{3} << 30);
     auto w = testing::Start(folder);
     LoadAlmostSolved();
     Grid[5][4] = CellCandidates;
@@ -167,6 +165,36 @@ class DamagedFilesTest : public QObject {
     QCOMPARE(GivenCount, 79);
     QCOMPARE(w->windowTitle(), title);
     QVERIFY(GameFileName.empty());
+  }
+
+  // Of a game file only its records are read: a game at the start of a
+  // 3 GB file opens as that game, at once.
+  void openTheGameAtTheStartOfAHugeFile() {
+    Folder folder;
+    auto w = testing::Start(folder);
+    LoadAlmostSolved();
+    w->StartGame(0);
+    ElapsedSeconds = 42;
+    const auto image = std::make_unique<GameImage>();
+    CaptureGame(*image);
+    const std::string path = folder.Path() + "huge.sdk";
+    testing::MakeSparseFile(path, std::uintmax_t{3} << 30, EncodeGameFile(*image));
+    Grid[5][4] = CellCandidates;
+    w->StartGame(0);
+    GameModified = 0;
+    w->file_dialog_ = [&path](const char*) {
+      FileDialogPath = path;
+      return kIdOk;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    w->Action("mnuOpen")->trigger();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QVERIFY2(seconds < 0.5, QByteArray::number(seconds));
+    QVERIFY(dialogs_.empty());
+    QCOMPARE(GivenCount, 80);
+    QCOMPARE(ElapsedSeconds, 42.0);
+    QCOMPARE(GameFileName, path);
+    QVERIFY2(w->windowTitle().contains("(huge.sdk)"), qPrintable(w->windowTitle()));
   }
 };
 

@@ -1,10 +1,11 @@
-# Quillmere: `make run` builds and starts the program, `make test` builds and
-# runs every test. Both first install what a fresh Debian machine lacks.
+# Quillmere: `make run` builds the program alone and starts it, `make test`
+# builds everything (tests and benchmarks too) and runs every test. Both first
+# install what a fresh Debian machine lacks.
 BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build program run test bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -15,7 +16,11 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and the sound files it plays, written beside it.
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere sounds
+
+run: program
 	@$(BUILD)/src/quillmere
 
 test: build

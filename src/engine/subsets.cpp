@@ -32,6 +32,28 @@ const char* NakedUnitWord(int unit) {
   }
 }
 
+// The units one combination is examined in, lowest first. A find in mode 0
+// changes which units qualify, the one being examined among them (an
+// over-full unit's members lose their digits): Renew takes the units worked
+// out again on the changed grid, and every one of them after the unit just
+// examined is still to come.
+class UnitQueue {
+ public:
+  explicit UnitQueue(std::uint32_t units) : left_(units) {}
+  bool Next(int& unit) {
+    if (!left_) return false;
+    unit = __builtin_ctz(left_);
+    done_ = (2u << unit) - 1;
+    left_ &= ~done_;
+    return true;
+  }
+  void Renew(std::uint32_t units) { left_ = units & ~done_; }
+
+ private:
+  std::uint32_t left_;
+  std::uint32_t done_ = 0;  // the units up to the one last handed out
+};
+
 // The combination scan: every combination of the size in lexicographic order
 // and, for each, the 27 units in order. test(digits, mask, unit) examines one
 // unit for the combination's digits (ascending) and their bits in mask, and
@@ -101,14 +123,14 @@ void CombinationScan(int size, UnitFilter& filter, Refresh&& refresh, TestUnit&&
   // No unit left for the first digits: none with any more digits.
   const auto keep = [&](const int* digits, int count) { return units_of(digits, count) != 0; };
   ForEachCombination(size, keep, [&](const int* digits, std::int32_t mask) {
-    for (std::uint32_t units = units_of(digits, size); units; units &= units - 1) {
-      const int unit = __builtin_ctz(units);
+    UnitQueue units(units_of(digits, size));
+    for (int unit; units.Next(unit);) {
       if (test(digits, mask, unit)) return true;
       if (filter.stale) {
         refresh();
         filter.stale = false;
         kept.Reset();
-        units = filter.Units(mask) & ~((1u << unit) - 1);
+        units.Renew(filter.Units(mask));
       }
     }
     return false;
@@ -258,12 +280,12 @@ void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
     return reach.Keys(mask) != 0;
   };
   ForEachCombination(size, keep, [&](const int*, CellWord mask) {
-    for (std::uint32_t units = reach.Keys(mask); units; units &= units - 1) {
-      const int unit = __builtin_ctz(units);
+    UnitQueue units(reach.Keys(mask));
+    for (int unit; units.Next(unit);) {
       if (test(mask, unit)) return true;
       if (dirty) {
         refresh();
-        units = reach.Keys(mask) & ~((1u << unit) - 1);
+        units.Renew(reach.Keys(mask));
       }
     }
     return false;

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/grid.h"
 #include "engine/names.h"
+#include "engine/options.h"
 #include "engine/technique.h"
 
 namespace quill::testing::plain {
@@ -392,6 +395,161 @@ void FindUnplacedNakedSingle(int mode, std::int32_t& changed) {
       if (Act(mode, c, r, d, 0, changed, "There's an unplaced naked single.",
               "It's in the " + BoxName(c, r) + " box.", explain))
         return;
+    }
+}
+
+}  // namespace quill::testing::plain
+
+namespace quill::testing::plain {
+namespace {
+
+// Every combination of `size` digits, smallest digit outermost and the
+// largest changing fastest, as a mask of their bits.
+std::vector<CellWord> Combinations(int size, int from = 1) {
+  if (size == 0) return {0};
+  std::vector<CellWord> all;
+  for (int d = from; d <= 10 - size; ++d)
+    for (const CellWord rest : Combinations(size - 1, d + 1)) all.push_back(Pow2[d] | rest);
+  return all;
+}
+
+// "3", "3 and 5", "3,5 and 7".
+std::string Digits(CellWord mask) {
+  std::vector<int> digits;
+  for (int d = 1; d <= 9; ++d)
+    if (mask & Pow2[d]) digits.push_back(d);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i) text += i + 1 == digits.size() ? " and " : ",";
+    text += std::to_string(digits[i]);
+  }
+  return text;
+}
+
+const char* SizeName(int size) {
+  static const char* const kNames[] = {"", "single", "pair", "triple", "quad"};
+  return kNames[size];
+}
+
+}  // namespace
+
+void FindHiddenSubsets(int mode, std::int32_t& changed, int size) {
+  const bool singles = size == 1 || IncludeSingles == -1;
+  const std::string name = std::string("hidden ") + SizeName(size);
+  for (const CellWord m : Combinations(size))
+    for (int u = 0; u < 27; ++u) {
+      int members = 0;
+      CellWord all = 0;
+      bool spoiled = false;
+      for (int k = 0; k < 9 && !spoiled; ++k) {
+        int c, r;
+        UnitCell(u, k, c, r);
+        const CellWord word = Grid[c][r];
+        if (!(word & CellCandidates) || ((word & m) && !singles && Count(word & m) < 2)) spoiled = true;
+        if (spoiled || !(word & m)) continue;
+        ++members;
+        FoundCol[members] = c;
+        FoundRow[members] = r;
+        all |= word;
+      }
+      if (spoiled || members != size || (all & m) != m) continue;
+      for (int n = 1; n <= members; ++n) {
+        const int c = FoundCol[n], r = FoundRow[n];
+        const CellWord others = Grid[c][r] & CellCandidates & ~m;
+        if ((Grid[c][r] & CellGiven) || !others) continue;
+        const auto explain = [&] {
+          MsgTitle = std::string("Hidden ") + SizeName(size);
+          if (size == 1) {
+            Msg += "Cell " + FormatCoordinates(c, r) + " is the only cell in " + UnitText(u) +
+                   " containing the number " + Digits(m) + CR + "All other numbers should be removed from this cell." + CR;
+          } else {
+            Msg = "Cells  ";
+            for (int j = 1; j <= members; ++j) {
+              Msg += FormatCoordinates(FoundCol[j], FoundRow[j]) + " ";
+              Grid[FoundCol[j]][FoundRow[j]] |= CellHighlightA;
+            }
+            Msg += " form a " + name + CR + " in " + UnitText(u) + " containing the numbers " + Digits(m) + CR + CR +
+                   "All other numbers should be removed from these cells." + CR;
+          }
+          MarkUnit(u, CellHighlightB);
+          Grid[c][r] |= CellHighlightA;
+        };
+        if (Act(mode, c, r, 0, others, changed, "There's a " + name + ".", UnitKindLine(u), explain)) return;
+      }
+    }
+}
+
+void FindNakedSubsets(int mode, std::int32_t& changed, int size) {
+  constexpr CellWord kMark = 0x40000000;
+  const int least = size == 1 || IncludeSingles != 0 ? 1 : 2;
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) {
+      Grid[c][r] &= ~kMark;
+      if (Count(Grid[c][r]) >= least) Grid[c][r] |= kMark;
+    }
+  const std::string name = std::string("naked ") + SizeName(size);
+  for (const CellWord m : Combinations(size))
+    for (int u = 0; u < 27; ++u) {
+      const char* unit = u < 9 ? "column" : u < 18 ? "row" : "3x3 box";
+      const auto within = [&](int c, int r) { return !(Grid[c][r] & CellCandidates & ~m); };
+      int members = 0;
+      CellWord all = 0;
+      for (int k = 0; k < 9; ++k) {
+        int c, r;
+        UnitCell(u, k, c, r);
+        if (!(Grid[c][r] & kMark) || !within(c, r)) continue;
+        ++members;
+        FoundCol[members] = c;
+        FoundRow[members] = r;
+        all |= Grid[c][r] & CellCandidates;
+      }
+      if (all != m || members < size) continue;
+      // The targets as the unit stands now, before any of them changes.
+      std::vector<std::pair<int, int>> targets;
+      for (int k = 0; k < 9; ++k) {
+        int c, r;
+        UnitCell(u, k, c, r);
+        if ((Grid[c][r] & CellGiven) || !(Grid[c][r] & m)) continue;
+        if (members > size) {
+          CellWord clash = 0;
+          for (int j = 0; j < 9; ++j) {
+            int x, y;
+            UnitCell(u, j, x, y);
+            if (j != k && within(x, y)) clash |= Grid[x][y] & CellCandidates;
+          }
+          if (!(Grid[c][r] & clash)) continue;
+        } else if (within(c, r)) {
+          continue;
+        }
+        targets.emplace_back(c, r);
+      }
+      for (const auto& [c, r] : targets) {
+        const auto explain = [&] {
+          MsgTitle = "Conflict with " + name;
+          const CellWord held = Grid[c][r] & CellCandidates;
+          Msg = "Cell " + FormatCoordinates(c, r);
+          if (Count(held & m) == 1 && held == m)
+            Msg += " conflicts with ";
+          else
+            Msg += " contains a " + Digits(held & m) + " which conflicts with ";
+          const auto other = [&](int n) { return FoundCol[n] != c || FoundRow[n] != r; };
+          if (size == 1) {
+            const int n = other(1) ? 1 : 2;
+            Msg += "cell " + FormatCoordinates(FoundCol[n], FoundRow[n]) + " in the same " + unit + "." + CR;
+          } else {
+            Msg += "cells  ";
+            for (int n = 1; n <= members; ++n)
+              if (other(n)) Msg += FormatCoordinates(FoundCol[n], FoundRow[n]) + " ";
+            Msg += std::string(1, CR) + "a " + name + " in the same " + unit + " containing the numbers " + Digits(m);
+          }
+          for (int n = 1; n <= members; ++n)
+            if (other(n)) Grid[FoundCol[n]][FoundRow[n]] |= CellHighlightA;
+          MarkUnit(u, CellHighlightB);
+        };
+        if (Act(mode, c, r, 0, m, changed, "There's a conflict with a " + name + ".",
+                std::string("It's in a ") + unit + ".", explain))
+          return;
+      }
     }
 }
 

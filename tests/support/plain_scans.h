@@ -13,5 +13,7 @@ void FindHiddenSingles(int mode, std::int32_t& changed);
 void FindHiddenSinglesInMarks(std::int32_t& changed);
 void FindIntersections(int mode, std::int32_t& changed);
 void FindUnplacedNakedSingle(int mode, std::int32_t& changed);
+void FindHiddenSubsets(int mode, std::int32_t& changed, int size);
+void FindNakedSubsets(int mode, std::int32_t& changed, int size);
 
 }  // namespace quill::testing::plain

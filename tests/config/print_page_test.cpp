@@ -147,6 +147,56 @@ class PrintPageTest : public QObject {
     QCOMPARE(d.Updating, 0);
   }
 
+  // A click into a box selects its whole text, as the Tab key does, so what
+  // is typed next replaces it.
+  void aClickIntoABoxSelectsItsText_data() {
+    QTest::addColumn<bool>("pages_box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Width") << false << "5.32" << "7";
+    QTest::newRow("# of pages") << true << "1" << "3";
+  }
+  void aClickIntoABoxSelectsItsText() {
+    QFETCH(bool, pages_box);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    frmConfigure& d = PrintPage(450, 450);
+    d.optPrintGame[pages_box ? 1 : 0]->SetValue(true);
+    TextBox& box = pages_box ? *d.txtNumPages : *d.txtPrintWidth;
+    box.SetText(text);
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.cmdPrint->setFocus();
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2));
+    QVERIFY(box.hasFocus());
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), typed);
+    // A second click, in the box that has the focus, places the caret as usual.
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2));
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), typed + typed);
+  }
+
+  // What the page writes into a box is kept whole, however long; the box's
+  // length limit holds for what the user types.
+  void aValueThePageWritesIsKeptWhole() {
+    frmConfigure& d = PrintPage(1000, 939);
+    d.chkAspect->SetValue(1);
+    d.txtPrintWidth->SetText("99999");
+    QCOMPARE(d.txtPrintHeight->text(), QString("93899.06"));
+    d.chkAspect->SetValue(0);
+    d.txtPrintWidth->SetText("999999");
+    d.chkPrintCenter->SetValue(1);
+    QCOMPARE(d.txtPrintLeft->text(), QString("-499995.5"));
+    d.CloseForm();
+    QCOMPARE(PrintLeft, -499995.5);
+    QCOMPARE(PrintHeight, 93899.06);
+    // Typing still stops at six characters.
+    d.txtPrintWidth->selectAll();
+    QTest::keyClicks(d.txtPrintWidth, "1234567");
+    QCOMPARE(d.txtPrintWidth->text(), QString("123456"));
+  }
+
   void previewShowsTheBoardAtItsPlace() {
     frmConfigure& d = PrintPage(450, 450);
     main_->board().build().Image().fill(Qt::black);

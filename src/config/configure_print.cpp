@@ -1,10 +1,13 @@
 // The Print page: its controls at their design places and start states, the
 // size and place boxes that keep the board's aspect or fill the page, and
 // the preview of the printable area. The preview is composed in the main
-// window's hidden canvas picPrint and reaches the preview in one copy.
+// window's hidden canvas picPrint and reaches the preview in one copy, by
+// the page's handlers, the board painter, and whenever the preview is shown.
+#include <QEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "config/board_style.h"
 #include "config/configure.h"
 #include "config/configure_page_helpers.h"
 #include "config/print_layout.h"
@@ -65,6 +68,13 @@ void frmConfigure::BuildPrintPage() {
   picPrintPreview->SetSurfaceSize(233, 297);
   picPrintPreview->surface().Clear();
   picPrintPreview->surface().SetFontBold(true);
+  // The preview's paint handler runs whenever the preview comes into view:
+  // with the page, or with the dialog. What it composes stays on the
+  // surface, which the preview's own paint event only shows.
+  new EventHook(*picPrintPreview, [this](QEvent& event) {
+    if (event.type() == QEvent::Show) picPrintPreview_Paint();
+    return false;
+  });
   lblPrintableArea = new Label("Printable area", page, Qt::AlignHCenter | Qt::AlignTop);
   lblPrintableArea->resize(233, 17);
 

@@ -13,6 +13,17 @@ using testing::OpenConfigure;
 using testing::StartWithConfigure;
 using testing::TempFolder;
 
+namespace {
+
+int PixelsOf(const Surface& s, std::int32_t color) {
+  int n = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) n += s.Point(x, y) == color;
+  return n;
+}
+
+}  // namespace
+
 class PrintPageTest : public QObject {
   Q_OBJECT
 
@@ -145,6 +156,33 @@ class PrintPageTest : public QObject {
     d.txtPrintWidth->SetText("999999");
     d.picPrintPreview_Paint();
     QCOMPARE(d.Updating, 0);
+  }
+
+  // A colour changed on the Colors page is in the preview when the Print
+  // page shows again, for the current game and for new games.
+  void thePreviewFollowsAChangeMadeOnAnotherPage_data() {
+    QTest::addColumn<int>("print_option");
+    QTest::newRow("current game") << 0;
+    QTest::newRow("new games") << 1;
+  }
+  void thePreviewFollowsAChangeMadeOnAnotherPage() {
+    QFETCH(int, print_option);
+    PrintableWidth = 8;
+    PrintableHeight = 10.5;
+    main_->mnuPrint_Click();
+    frmConfigure& d = OpenConfigure(*main_);
+    d.optPrintGame[print_option]->SetValue(true);
+    constexpr std::int32_t kRed = 0x0000FF;
+    const Surface& preview = d.picPrintPreview->surface();
+    QCOMPARE(PixelsOf(preview, kRed), 0);
+    d.cmdAltKeys_Click(kPageColors);
+    d.optTableColors[1]->SetValue(true);  // unknown cells
+    d.hsbColor[0]->SetValue(255);
+    d.hsbColor[1]->SetValue(0);
+    d.hsbColor[2]->SetValue(0);
+    QCOMPARE(Colors[1], kRed);
+    d.cmdAltKeys_Click(kPagePrint);
+    QVERIFY(PixelsOf(preview, kRed) > 100);
   }
 
   // A click into a box selects its whole text, as the Tab key does, so what

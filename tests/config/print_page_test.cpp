@@ -108,6 +108,18 @@ class PrintPageTest : public QObject {
     QVERIFY(d.txtPrintLeft->isEnabled());
   }
 
+  // A size that keeps the board's aspect stays as typed when the board
+  // painter asks the page to keep the aspect again after a redraw.
+  void aSizeInAspectStaysAsTyped() {
+    frmConfigure& d = PrintPage(1000, 744);
+    d.chkAspect->SetValue(1);
+    d.txtPrintWidth->SetText("99999");
+    QCOMPARE(d.txtPrintHeight->text(), QString("74399.26"));
+    d.chkAspect_Click();
+    QCOMPARE(d.txtPrintWidth->text(), QString("99999.0"));
+    QCOMPARE(d.txtPrintHeight->text(), QString("74399.26"));
+  }
+
   void numberOfGames_data() {
     QTest::addColumn<QString>("pages");
     QTest::addColumn<int>("per_page_index");
@@ -233,6 +245,27 @@ class PrintPageTest : public QObject {
     d.txtPrintWidth->selectAll();
     QTest::keyClicks(d.txtPrintWidth, "1234567");
     QCOMPARE(d.txtPrintWidth->text(), QString("123456"));
+  }
+
+  // Without a printer there is no page: the boxes keep the stored size and
+  // place, fitted and centred or not.
+  void withoutAPrinterNothingIsFittedOrCentred() {
+    PrintableWidth = PrintableHeight = 0;
+    PrintWidth = 3;
+    PrintHeight = 4;
+    PrintLeft = 1.25;
+    PrintTop = 2;
+    MaintainAspect = 0;
+    PrintCenter = -1;
+    FitFullPage = -1;
+    main_->mnuPrint_Click();
+    frmConfigure& d = OpenConfigure(*main_);
+    QCOMPARE(d.txtPrintWidth->text(), QString("3"));
+    QCOMPARE(d.txtPrintHeight->text(), QString("4"));
+    QCOMPARE(d.txtPrintLeft->text(), QString("1.25"));
+    QCOMPARE(d.txtPrintTop->text(), QString("2"));
+    QCOMPARE(d.lblPrintableArea->text(), QString("Printable area"));
+    QVERIFY(d.chkPrintCenter->Value() == 1 && !d.txtPrintWidth->isEnabled());
   }
 
   void previewShowsTheBoardAtItsPlace() {

@@ -1,8 +1,8 @@
 // A start and a quit without any user action write the settings file back
-// byte for byte, for files the program itself wrote: with the Configure
-// dialog open at the Print page or at another page, keeping the board's
-// aspect at a huge size, fitted to the page, centred or placed by hand; with
-// the printer that wrote the file and without any printer.
+// byte for byte, for files the program itself wrote: with every window open,
+// with the Configure dialog at the Print page or at another page, keeping
+// the board's aspect at a huge size, fitted to the page, centred or placed by
+// hand; with the printer that wrote the file and without any printer.
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -42,6 +42,12 @@ frmConfigure& PrintPage(frmMain& main) {
 const std::vector<Scenario>& Scenarios() {
   static const std::vector<Scenario> scenarios = {
       {"defaults, no dialog", [](frmMain&) {}},
+      {"every window open",
+       [](frmMain& main) {
+         main.mnuStatistics_Click();
+         main.mnuShowSolution_Click();
+         PrintPage(main);
+       }},
       {"dialog open at the Print page", [](frmMain& main) { PrintPage(main); }},
       {"huge height keeping the aspect", [](frmMain& main) { Type(*PrintPage(main).txtPrintHeight, "10000"); }},
       {"huge width keeping the aspect", [](frmMain& main) { Type(*PrintPage(main).txtPrintWidth, "99999"); }},

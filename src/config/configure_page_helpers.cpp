@@ -55,7 +55,7 @@ bool UndoTextDuringSearch(TextBox& box) {
     return false;
   }
   const QSignalBlocker quiet(&box);
-  box.setText(box.property(kTakenText).toString());
+  box.SetText(box.property(kTakenText).toString());
   return true;
 }
 

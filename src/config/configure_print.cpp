@@ -1,10 +1,13 @@
 // The Print page: its controls at their design places and start states, the
 // size and place boxes that keep the board's aspect or fill the page, and
 // the preview of the printable area. The preview is composed in the main
-// window's hidden canvas picPrint and reaches the preview in one copy.
+// window's hidden canvas picPrint and reaches the preview in one copy, by
+// the page's handlers, the board painter, and whenever the preview is shown.
+#include <QEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "config/board_style.h"
 #include "config/configure.h"
 #include "config/configure_page_helpers.h"
 #include "config/print_layout.h"
@@ -27,6 +30,24 @@ TextBox* NumberBox(const QString& text, QWidget* parent, int left, int top, int 
 }
 
 bool Usable(double v) { return std::isfinite(v) && v > 0; }
+
+// Whether the start-up found a printer: without its printable area there is
+// no page to fit or centre on.
+bool HavePrintableArea() { return Usable(PrintableWidth) && Usable(PrintableHeight); }
+
+// The number a box holds once the page has written `value` into it.
+double Written(double value) { return NumericValue(TwoDecimals(value)); }
+
+// Whether a width and a height keep the board's aspect r as this page writes
+// sizes: one of them is what carrying the other over by r writes. Carrying
+// such a pair over again would only move it by a rounding, each time.
+bool KeepsAspect(double w, double h, double r) { return Written(w * r) == h || Written(h / r) == w; }
+
+// Writes a box's number again in the page's format, when that keeps the number.
+void Reformat(TextBox& box) {
+  const double value = box.Number();
+  if (Written(value) == value) box.SetText(TwoDecimals(value));
+}
 
 }  // namespace
 
@@ -65,6 +86,13 @@ void frmConfigure::BuildPrintPage() {
   picPrintPreview->SetSurfaceSize(233, 297);
   picPrintPreview->surface().Clear();
   picPrintPreview->surface().SetFontBold(true);
+  // The preview's paint handler runs whenever the preview comes into view:
+  // with the page, or with the dialog. What it composes stays on the
+  // surface, which the preview's own paint event only shows.
+  new EventHook(*picPrintPreview, [this](QEvent& event) {
+    if (event.type() == QEvent::Show) picPrintPreview_Paint();
+    return false;
+  });
   lblPrintableArea = new Label("Printable area", page, Qt::AlignHCenter | Qt::AlignTop);
   lblPrintableArea->resize(233, 17);
 
@@ -139,6 +167,7 @@ bool BoardAspect(frmMain& main, double& r) {
 }
 
 void frmConfigure::PageFit(double r) {
+  if (!HavePrintableArea()) return;
   const double pw = PrintableWidth, ph = PrintableHeight;
   if (MaintainAspect != 0) {
     if (r * pw > ph) {
@@ -165,8 +194,13 @@ void frmConfigure::chkAspect_Click() {
   } else {
     if (chkAspect->Value() == 0) return;
     Updating = -1;
-    txtPrintHeight->SetText(TwoDecimals(txtPrintWidth->Number() * r));
-    txtPrintWidth->SetText(TwoDecimals(txtPrintHeight->Number() / r));
+    if (KeepsAspect(txtPrintWidth->Number(), txtPrintHeight->Number(), r)) {
+      Reformat(*txtPrintHeight);
+      Reformat(*txtPrintWidth);
+    } else {
+      txtPrintHeight->SetText(TwoDecimals(txtPrintWidth->Number() * r));
+      txtPrintWidth->SetText(TwoDecimals(txtPrintHeight->Number() / r));
+    }
   }
   Updating = was_updating;
   if (optPrintGame[0]->Value()) picPrintPreview_Paint();
@@ -222,7 +256,8 @@ void frmConfigure::optPrintGame_Click() {
 void frmConfigure::txtPrintSize_Change(bool height_box) {
   if (Updating != 0) return;
   double r = 0;
-  if (MaintainAspect != 0 && BoardAspect(main_, r)) {
+  if (MaintainAspect != 0 && BoardAspect(main_, r) &&
+      !KeepsAspect(txtPrintWidth->Number(), txtPrintHeight->Number(), r)) {
     Updating = -1;
     if (height_box)
       txtPrintWidth->SetText(TwoDecimals(txtPrintHeight->Number() / r));
@@ -261,7 +296,7 @@ void frmConfigure::picPrintPreview_Paint() {
   const std::int32_t was_updating = Updating;
   if (optPrintGame[0]->Value()) {
     const double w = txtPrintWidth->Number(), h = txtPrintHeight->Number();
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || !HavePrintableArea()) return;
     Updating = -1;
     lblPrintableArea->SetCaption("Printable area:  " + OneDecimal(pw) + " x " + OneDecimal(ph));
     if (PrintCenter != 0) {
@@ -269,8 +304,8 @@ void frmConfigure::picPrintPreview_Paint() {
       txtPrintTop->SetText(TwoDecimals(ph / 2 - h / 2));
     }
     const Surface& board = main_.board().build();
-    // Without a printable area or a board image there is nothing to scale.
-    if (Usable(pw) && Usable(ph) && board.Width() > 0 && board.Height() > 0) {
+    // Without a board image there is nothing to scale.
+    if (board.Width() > 0 && board.Height() > 0) {
       const double sx = preview.Width() / pw, sy = preview.Height() / ph;
       // Kept within the pixel range; the copy works out only what lies on the canvas.
       const auto px = [](double v) { return RoundToInt(std::clamp(v, -1e9, 1e9)); };

@@ -1,8 +1,12 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QValidator>
+#include <algorithm>
+#include <utility>
 
 #include "platform/units.h"
 
@@ -14,6 +18,26 @@ void Run(const Handler& handler) {
 }
 
 }  // namespace
+
+// A text box's length limit, for the user's edits only (validators never see
+// a text set in code): an edit may leave no more than the limit, nor more
+// than the box held before.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit), allowed_(limit) {}
+  // A text about to be set in code, which may be longer than the limit.
+  void Allow(qsizetype length) { allowed_ = std::max(limit_, length); }
+  State validate(QString& input, int&) const override {
+    if (input.size() > allowed_) return Invalid;
+    // An edit that shortens a longer text lowers what the next one may leave.
+    allowed_ = std::max(limit_, input.size());
+    return Acceptable;
+  }
+
+ private:
+  qsizetype limit_;
+  mutable qsizetype allowed_;
+};
 
 QString LabelText(const QString& caption) {
   QString shown;
@@ -112,13 +136,46 @@ bool ComboBox::SetListIndex(int index) {
 }
 
 TextBox::TextBox(const QString& text, QWidget* parent, int max_length) : QLineEdit(text, parent) {
-  if (max_length > 0) setMaxLength(max_length);
+  // QLineEdit's own limit would cut texts set in code too.
+  if (max_length > 0) {
+    limit_ = new TypingLimit(max_length, this);
+    limit_->Allow(text.size());
+    setValidator(limit_);
+  }
   connect(this, &QLineEdit::textChanged, this, [this] { Run(Change); });
+}
+
+void TextBox::SetText(const QString& text) {
+  if (limit_) limit_->Allow(text.size());
+  setText(text);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   Run(GotFocus);
+  // QLineEdit puts the caret where the click that gave the focus fell, which
+  // clears the selection just made.
+  focus_click_ = event->reason() == Qt::MouseFocusReason;
+  focus_start_ = selectionStart();
+  focus_length_ = selectionLength();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+  focus_click_ = false;
+  QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+  focus_click_at_ = event->position().toPoint();
+  QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (!std::exchange(focus_click_, false) || focus_start_ < 0) return;
+  // A drag selects what it covered, as in any box.
+  if ((event->position().toPoint() - focus_click_at_).manhattanLength() >= QApplication::startDragDistance()) return;
+  setSelection(focus_start_, focus_length_);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

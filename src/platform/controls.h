@@ -83,21 +83,39 @@ class ComboBox : public QComboBox {
   Handler Click;
 };
 
+class TypingLimit;
+
+// A text box. `max_length` (0 for none) limits what the user types or pastes:
+// an edit may not leave more characters than that, nor more than the box held
+// before. A text set through SetText is kept whole, so a number the program
+// writes is never cut into another number.
 class TextBox : public QLineEdit {
   Q_OBJECT
  public:
   TextBox(const QString& text, QWidget* parent, int max_length = 0);
   // Raises Change only when the text differs.
-  void SetText(const QString& text) { setText(text); }
+  void SetText(const QString& text);
   double Number() const { return NumericValue(text()); }
   Handler Change;
+  // Runs when the box gets the focus; when a click gave it, what the handler
+  // selected is selected again once the click is over (unless it dragged).
   Handler GotFocus;
   // Sees each typed character (8 for Backspace) and may set it to 0 to drop it.
   std::function<void(char16_t& key)> KeyPress;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TypingLimit* limit_ = nullptr;
+  // The selection GotFocus made when a click gave the focus, until that click ends.
+  bool focus_click_ = false;
+  QPoint focus_click_at_;
+  int focus_start_ = -1, focus_length_ = 0;
 };
 
 // A label of plain text (never rich text).

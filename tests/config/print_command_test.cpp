@@ -149,6 +149,39 @@ class PrintCommandTest : public QObject {
     QCOMPARE(printer_->Texts(), (std::vector<QString>{" ", "None"}));
   }
 
+  // The dialog opened at another page, then the Print page shown: its
+  // preview is composed then, so the centred place reaches the print.
+  void thePrintPageShownLaterCentresTheBoard_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("its tab") << "tab";
+    QTest::newRow("Alt+P") << "key";
+    QTest::newRow("Game > Print") << "menu";
+  }
+  void thePrintPageShownLaterCentresTheBoard() {
+    QFETCH(QString, way);
+    PrintableWidth = 8;
+    PrintableHeight = 10.5;
+    ConfigTab = kPageNewGames;
+    main_->mnuConfigure_Click();
+    frmConfigure& d = OpenConfigure(*main_);
+    QVERIFY(d.chkPrintCenter->Value() == 1);
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    if (way == "tab") QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(10 + d.TabWidth * 5 / 2, 40));
+    if (way == "key") QTest::keyClick(&d, Qt::Key_P, Qt::AltModifier);
+    if (way == "menu") main_->mnuPrint_Click();
+    QCOMPARE(ConfigTab, int(kPagePrint));
+    QCOMPARE(d.lblPrintableArea->text(), QString("Printable area:  8.0 x 10.5"));
+    d.cmdPrint->click();
+    const auto images = printer_->OfKind(PrintLog::kImage);
+    QCOMPARE(images.size(), std::size_t(1));
+    // Centred on the 2400 x 3150 pixels of the printable area, to the
+    // hundredth of an inch the place boxes hold.
+    const PrintLog::Operation& board = images[0];
+    QVERIFY2(std::abs(board.x + board.width / 2.0 - 1200) <= 2, qPrintable(QString::number(board.x)));
+    QVERIFY2(std::abs(board.y + board.height / 2.0 - 1575) <= 2, qPrintable(QString::number(board.y)));
+  }
+
   void pageRuns_data() {
     QTest::addColumn<int>("per_page_index");
     QTest::addColumn<QString>("pages");

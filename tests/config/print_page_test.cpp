@@ -13,6 +13,17 @@ using testing::OpenConfigure;
 using testing::StartWithConfigure;
 using testing::TempFolder;
 
+namespace {
+
+int PixelsOf(const Surface& s, std::int32_t color) {
+  int n = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) n += s.Point(x, y) == color;
+  return n;
+}
+
+}  // namespace
+
 class PrintPageTest : public QObject {
   Q_OBJECT
 
@@ -97,6 +108,18 @@ class PrintPageTest : public QObject {
     QVERIFY(d.txtPrintLeft->isEnabled());
   }
 
+  // A size that keeps the board's aspect stays as typed when the board
+  // painter asks the page to keep the aspect again after a redraw.
+  void aSizeInAspectStaysAsTyped() {
+    frmConfigure& d = PrintPage(1000, 744);
+    d.chkAspect->SetValue(1);
+    d.txtPrintWidth->SetText("99999");
+    QCOMPARE(d.txtPrintHeight->text(), QString("74399.26"));
+    d.chkAspect_Click();
+    QCOMPARE(d.txtPrintWidth->text(), QString("99999.0"));
+    QCOMPARE(d.txtPrintHeight->text(), QString("74399.26"));
+  }
+
   void numberOfGames_data() {
     QTest::addColumn<QString>("pages");
     QTest::addColumn<int>("per_page_index");
@@ -145,6 +168,104 @@ class PrintPageTest : public QObject {
     d.txtPrintWidth->SetText("999999");
     d.picPrintPreview_Paint();
     QCOMPARE(d.Updating, 0);
+  }
+
+  // A colour changed on the Colors page is in the preview when the Print
+  // page shows again, for the current game and for new games.
+  void thePreviewFollowsAChangeMadeOnAnotherPage_data() {
+    QTest::addColumn<int>("print_option");
+    QTest::newRow("current game") << 0;
+    QTest::newRow("new games") << 1;
+  }
+  void thePreviewFollowsAChangeMadeOnAnotherPage() {
+    QFETCH(int, print_option);
+    PrintableWidth = 8;
+    PrintableHeight = 10.5;
+    main_->mnuPrint_Click();
+    frmConfigure& d = OpenConfigure(*main_);
+    d.optPrintGame[print_option]->SetValue(true);
+    constexpr std::int32_t kRed = 0x0000FF;
+    const Surface& preview = d.picPrintPreview->surface();
+    QCOMPARE(PixelsOf(preview, kRed), 0);
+    d.cmdAltKeys_Click(kPageColors);
+    d.optTableColors[1]->SetValue(true);  // unknown cells
+    d.hsbColor[0]->SetValue(255);
+    d.hsbColor[1]->SetValue(0);
+    d.hsbColor[2]->SetValue(0);
+    QCOMPARE(Colors[1], kRed);
+    d.cmdAltKeys_Click(kPagePrint);
+    QVERIFY(PixelsOf(preview, kRed) > 100);
+  }
+
+  // A click into a box selects its whole text, as the Tab key does, so what
+  // is typed next replaces it.
+  void aClickIntoABoxSelectsItsText_data() {
+    QTest::addColumn<bool>("pages_box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Width") << false << "5.32" << "7";
+    QTest::newRow("# of pages") << true << "1" << "3";
+  }
+  void aClickIntoABoxSelectsItsText() {
+    QFETCH(bool, pages_box);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    frmConfigure& d = PrintPage(450, 450);
+    d.optPrintGame[pages_box ? 1 : 0]->SetValue(true);
+    TextBox& box = pages_box ? *d.txtNumPages : *d.txtPrintWidth;
+    box.SetText(text);
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.cmdPrint->setFocus();
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2));
+    QVERIFY(box.hasFocus());
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), typed);
+    // A second click, in the box that has the focus, places the caret as usual.
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2));
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), typed + typed);
+  }
+
+  // What the page writes into a box is kept whole, however long; the box's
+  // length limit holds for what the user types.
+  void aValueThePageWritesIsKeptWhole() {
+    frmConfigure& d = PrintPage(1000, 939);
+    d.chkAspect->SetValue(1);
+    d.txtPrintWidth->SetText("99999");
+    QCOMPARE(d.txtPrintHeight->text(), QString("93899.06"));
+    d.chkAspect->SetValue(0);
+    d.txtPrintWidth->SetText("999999");
+    d.chkPrintCenter->SetValue(1);
+    QCOMPARE(d.txtPrintLeft->text(), QString("-499995.5"));
+    d.CloseForm();
+    QCOMPARE(PrintLeft, -499995.5);
+    QCOMPARE(PrintHeight, 93899.06);
+    // Typing still stops at six characters.
+    d.txtPrintWidth->selectAll();
+    QTest::keyClicks(d.txtPrintWidth, "1234567");
+    QCOMPARE(d.txtPrintWidth->text(), QString("123456"));
+  }
+
+  // Without a printer there is no page: the boxes keep the stored size and
+  // place, fitted and centred or not.
+  void withoutAPrinterNothingIsFittedOrCentred() {
+    PrintableWidth = PrintableHeight = 0;
+    PrintWidth = 3;
+    PrintHeight = 4;
+    PrintLeft = 1.25;
+    PrintTop = 2;
+    MaintainAspect = 0;
+    PrintCenter = -1;
+    FitFullPage = -1;
+    main_->mnuPrint_Click();
+    frmConfigure& d = OpenConfigure(*main_);
+    QCOMPARE(d.txtPrintWidth->text(), QString("3"));
+    QCOMPARE(d.txtPrintHeight->text(), QString("4"));
+    QCOMPARE(d.txtPrintLeft->text(), QString("1.25"));
+    QCOMPARE(d.txtPrintTop->text(), QString("2"));
+    QCOMPARE(d.lblPrintableArea->text(), QString("Printable area"));
+    QVERIFY(d.chkPrintCenter->Value() == 1 && !d.txtPrintWidth->isEnabled());
   }
 
   void previewShowsTheBoardAtItsPlace() {

@@ -86,6 +86,32 @@ class ControlsTest : public QObject {
     QCOMPARE(changes, 1);
   }
 
+  // The length limit holds for the user's edits, typed or pasted; a text set
+  // in code is kept whole, and the user may shorten it but not lengthen it.
+  void textBoxLimitsOnlyTheUsersEdits() {
+    QWidget parent;
+    TextBox box("", &parent, 6);
+    QTest::keyClicks(&box, "1234567");
+    QCOMPARE(box.text(), QString("123456"));
+    box.SetText("12");
+    box.end(false);
+    box.insert("34567");  // a paste that does not fit is refused whole
+    QCOMPARE(box.text(), QString("12"));
+    box.insert("3456");
+    QCOMPARE(box.text(), QString("123456"));
+    box.SetText("-499995.5");
+    QCOMPARE(box.text(), QString("-499995.5"));
+    box.end(false);
+    QTest::keyClicks(&box, "1");
+    QCOMPARE(box.text(), QString("-499995.5"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, "1");
+    QCOMPARE(box.text(), QString("-499995."));
+    box.SetText("");
+    QTest::keyClicks(&box, "1234567");
+    QCOMPARE(box.text(), QString("123456"));
+  }
+
   void numericValues_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/util.h"
 #include "platform/units.h"
@@ -21,6 +22,18 @@ QImage MakeImage(int width, int height, std::int32_t back_color) {
   image.setDotsPerMeterY(kDotsPerMeter96);
   image.fill(ToRgb(back_color));
   return image;
+}
+
+// One axis of a block copy clipped to both pictures, in 64 bits so that no
+// offset overflows: what lies before either picture is skipped, and the block
+// ends at the nearer end.
+struct Span {
+  std::int64_t to, from, size;
+};
+Span ClipSpan(int to, int from, int size, int to_size, int from_size) {
+  const std::int64_t skip = std::max<std::int64_t>({0, -std::int64_t{to}, -std::int64_t{from}});
+  const std::int64_t t = to + skip, f = from + skip;
+  return {t, f, std::min<std::int64_t>({size - skip, to_size - t, from_size - f})};
 }
 
 }  // namespace
@@ -49,23 +62,46 @@ void Surface::Clear() {
 void Surface::SetFontSize(double points) { font_.setPointSizeF(points > 0 ? points : 0.1); }
 
 void Surface::Stamp(int x, int y, QRgb color) {
-  const int x0 = x - pen_width_ / 2, y0 = y - pen_width_ / 2;
-  for (int py = std::max(y0, 0); py < std::min(y0 + pen_width_, Height()); ++py) {
+  // In 64 bits, so a point near either end of the int range clips like any other.
+  const std::int64_t x0 = std::int64_t{x} - pen_width_ / 2, y0 = std::int64_t{y} - pen_width_ / 2;
+  const auto first = [](std::int64_t from) { return static_cast<int>(std::max<std::int64_t>(from, 0)); };
+  const auto end = [this](std::int64_t from, int size) {
+    return static_cast<int>(std::min<std::int64_t>(from + pen_width_, size));
+  };
+  for (int py = first(y0); py < end(y0, Height()); ++py) {
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(py));
-    for (int px = std::max(x0, 0); px < std::min(x0 + pen_width_, Width()); ++px) line[px] = color;
+    for (int px = first(x0); px < end(x0, Width()); ++px) line[px] = color;
   }
 }
 
 // Bresenham's walk from (x1, y1) to (x2, y2), with or without the last point.
+// Each step moves one pixel along the longer axis, so the walk starts at the
+// first pixel whose stamp reaches the picture and stops after the last: a line
+// from far outside costs no more than one across the picture. At pixel p of
+// the whole walk the shorter axis has moved round(p x short / long), halves
+// up, which gives the walk's state there.
 void Surface::Run(int x1, int y1, int x2, int y2, QRgb color, bool last_point) {
-  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  using Wide = __int128;  // p x short overflows 64 bits for lines across the int range
+  const std::int64_t dx = std::abs(std::int64_t{x2} - x1), dy = -std::abs(std::int64_t{y2} - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  for (int x = x1, y = y1;;) {
-    const bool last = x == x2 && y == y2;
-    if (!last || last_point) Stamp(x, y, color);
-    if (last) break;
-    const int e2 = 2 * err;
+  const bool x_major = dx >= -dy;
+  const std::int64_t steps = x_major ? dx : -dy, across = x_major ? -dy : dx;
+  const std::int64_t start = x_major ? x1 : y1, step = x_major ? sx : sy;
+  // The places along the longer axis where a stamp reaches the picture.
+  const std::int64_t low = pen_width_ / 2 - pen_width_ + 1;
+  const std::int64_t high = std::int64_t{x_major ? Width() : Height()} - 1 + pen_width_ / 2;
+  const std::int64_t first = std::max<std::int64_t>(0, step > 0 ? low - start : start - high);
+  const std::int64_t last = std::min(last_point ? steps : steps - 1, step > 0 ? high - start : start - low);
+  if (first > last) return;
+  const std::int64_t moved =
+      first == 0 ? 0 : static_cast<std::int64_t>((Wide{2} * across * first + steps) / (Wide{2} * steps));
+  const std::int64_t x_steps = x_major ? first : moved, y_steps = x_major ? moved : first;
+  std::int64_t x = x1 + sx * x_steps, y = y1 + sy * y_steps;
+  std::int64_t err = static_cast<std::int64_t>(Wide{dx} + dy + Wide{x_steps} * dy + Wide{y_steps} * dx);
+  for (std::int64_t p = first;; ++p) {
+    Stamp(static_cast<int>(x), static_cast<int>(y), color);
+    if (p == last) break;
+    const std::int64_t e2 = 2 * err;
     if (e2 >= dy) { err += dy; x += sx; }
     if (e2 <= dx) { err += dx; y += sy; }
   }
@@ -94,9 +130,11 @@ void Surface::FillBox(int x1, int y1, int x2, int y2, std::int32_t color) {
   const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), Width() - 1);
   const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), Height() - 1);
   const QRgb rgb = ToRgb(color);
-  for (int y = top; y <= bottom; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(line + left, line + right + 1, rgb);
+  if (left <= right) {  // else the box lies wholly beside the picture
+    for (int y = top; y <= bottom; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      std::fill(line + left, line + right + 1, rgb);
+    }
   }
   SetCurrentPoint(x2, y2);
 }
@@ -128,7 +166,10 @@ void Surface::Print(const QString& text) {
     painter.setPen(ToQColor(fore_color_));
     painter.drawText(QPointF(current_x_, current_y_ + metrics.ascent()), text);
   }
-  current_x_ += RoundToInt(metrics.horizontalAdvance(text));
+  // Near the end of the int range the point stops there rather than wrap round.
+  const std::int64_t moved = std::int64_t{current_x_} + RoundToInt(metrics.horizontalAdvance(text));
+  current_x_ = static_cast<int>(std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
 }
 
 double Surface::TextWidth(const QString& text) const {
@@ -148,21 +189,16 @@ std::int32_t Surface::Point(int x, int y) const {
 
 void BitBlt(Surface& target, int x, int y, int w, int h, const Surface& source, int sx, int sy,
             RasterOp op) {
-  // Clip the block to both pictures.
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
-  w = std::min({w, target.Width() - x, source.Width() - sx});
-  h = std::min({h, target.Height() - y, source.Height() - sy});
-  if (w <= 0 || h <= 0) return;
-  for (int row = 0; row < h; ++row) {
-    const auto* from = reinterpret_cast<const QRgb*>(source.Image().constScanLine(sy + row)) + sx;
-    auto* to = reinterpret_cast<QRgb*>(target.Image().scanLine(y + row)) + x;
+  const Span across = ClipSpan(x, sx, w, target.Width(), source.Width());
+  const Span down = ClipSpan(y, sy, h, target.Height(), source.Height());
+  if (across.size <= 0 || down.size <= 0) return;
+  for (std::int64_t row = 0; row < down.size; ++row) {
+    const auto* from = reinterpret_cast<const QRgb*>(source.Image().constScanLine(down.from + row)) + across.from;
+    auto* to = reinterpret_cast<QRgb*>(target.Image().scanLine(down.to + row)) + across.to;
     if (op == RasterOp::SourceCopy)
-      std::copy(from, from + w, to);
+      std::copy(from, from + across.size, to);
     else
-      for (int i = 0; i < w; ++i) to[i] &= from[i];
+      for (std::int64_t i = 0; i < across.size; ++i) to[i] &= from[i];
   }
 }
 

@@ -11,7 +11,9 @@
 //   of the run becomes a square of PenWidth pixels (PenWidth 2 covers the
 //   pixel and its left and upper neighbours); filled boxes ignore it;
 // - text is drawn without a background, its top-left at the current point.
-// Drawing outside the surface is clipped.
+// Every operation clips to the picture and does nothing where nothing of it
+// is left, whatever coordinates it gets (the whole int range included), and a
+// line from far outside costs no more than one across the picture.
 #pragma once
 
 #include <QFont>

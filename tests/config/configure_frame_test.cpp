@@ -30,6 +30,14 @@ namespace {
 // Client heights for a container height H: the container's top is 61 and 25 stay below it.
 int ClientHeight(int h) { return h + 86; }
 
+// Clicks the tab of page p where the strip shows it: the front row holds the
+// current page's group of four, the back row (8 pixels further right) the other.
+void ClickTab(frmConfigure& d, int page) {
+  const bool front = (page < 4) == (ConfigTab < 4);
+  const int left = (front ? 11 : 19) + d.TabWidth * (page % 4);
+  QTest::mouseClick(&d, Qt::LeftButton, Qt::NoModifier, QPoint(left + d.TabWidth / 2, front ? 40 : 20));
+}
+
 }  // namespace
 
 class ConfigureFrameTest : public QObject {
@@ -210,6 +218,69 @@ class ConfigureFrameTest : public QObject {
     ResizeClient(d, 4 * 305 + 30, ClientHeight(200));
     QCOMPARE(d.picPresetGrid[0]->pos(), QPoint(17, 35));
     QCOMPARE(d.picPresetGrid[7]->pos(), QPoint(17 + 7 * 147, 35));
+  }
+
+  // Every width from the smallest the dialog accepts to its design width, on
+  // every page, at its lowest height and at the lowest that shows the whole
+  // strip: the tab strip is drawn as at the design width, cut at the window's
+  // right edge (where the one-pixel window edge runs).
+  void drawsAtEveryWidthOnEveryPage() {
+    frmConfigure& d = Dialog();
+    d.resize(1, 1);
+    QCoreApplication::processEvents();
+    const QSize smallest = d.size();
+    for (const int height : {smallest.height(), ClientHeight(140)}) {
+      for (int page = 0; page < 8; ++page) {
+        ConfigTab = page;
+        d.ShowTab();
+        ResizeClient(d, 440, height);
+        const QImage design = d.grab(QRect(0, 0, 440, 60)).toImage();
+        for (int width = smallest.width(); width <= 440; ++width) {
+          ResizeClient(d, width, height);
+          QCOMPARE(d.size(), QSize(width, height));
+          QCOMPARE(d.TabWidth, 105);
+          QVERIFY(d.pages[page]->isVisible());
+          const QRect inside(0, 0, width - 1, std::min(height - 1, 60));  // within the window's edge
+          if ((width % 20 == 0 || width == smallest.width()) && !inside.isEmpty())
+            QCOMPARE(d.grab(inside).toImage(), design.copy(inside));
+        }
+      }
+    }
+  }
+
+  // A narrow size the settings file holds: the dialog comes back at it, shows
+  // every page by its tab, and opens at it again from Ctrl+P and View > Alerts.
+  void aStoredNarrowSizeReopensAndChangesPage() {
+    frmConfigure& d = Dialog();
+    ConfigTab = kPageCoordinates;
+    d.ShowTab();
+    ResizeClient(d, 420, 300);
+    QCOMPARE(ConfigureWidth, 420 * 15);
+    main_->close();
+    main_.reset();
+    main_ = StartWithConfigure(*folder_);
+    QVERIFY(main_->ConfigureWindow());
+    frmConfigure& again = Dialog();
+    QCOMPARE(again.size(), QSize(420, 300));
+    QVERIFY(again.picTabCoordinates()->isVisible());
+    for (const int page : {0, 1, 2, 3, 4, 5, 6, 7}) {
+      ClickTab(again, page);
+      QCOMPARE(ConfigTab, page);
+      QVERIFY(again.pages[page]->isVisible());
+      again.grab();
+    }
+    const auto opened_by = [&](void (frmMain::*command)(), int page) {
+      Dialog().close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(!main_->ConfigureWindow());
+      (main_.get()->*command)();
+      frmConfigure& opened = Dialog();
+      QCOMPARE(opened.size(), QSize(420, 300));
+      QVERIFY(opened.pages[page]->isVisible());
+      opened.grab();
+    };
+    opened_by(&frmMain::mnuPrint_Click, kPagePrint);
+    opened_by(&frmMain::mnuAlerts_Click, kPageLogic);
   }
 
   void tabWidthFollowsTheOuterWidth() {

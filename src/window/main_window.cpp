@@ -248,7 +248,7 @@ void frmMain::LoadSettings() {
   Action("mnuViewToolTips")->setChecked(ShowToolTips != 0);
   UpdateToolbarTips();
   // The solutions window reopens with the first game's listing.
-  if (ConfigureOpen == -1) mnuConfigure_Click();
+  if (ConfigureOpen != 0) mnuConfigure_Click();
   if (StatisticsOpen != 0) mnuStatistics_Click();
 }
 

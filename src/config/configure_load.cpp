@@ -69,9 +69,10 @@ QString LevelLabel(int t) {
 void frmConfigure::Form_Load() {
   ConfigureOpen = -1;
   Loading = -1;
-  // Smaller than the tab strip's four tabs and a 140-pixel page is of no use.
-  PlaceFormOnScreen(*this, ConfigureLeft, ConfigureTop, ConfigureWidth, ConfigureHeight,
-                    QSize(PixelsToTwips(200), PixelsToTwips(226)));
+  // Smaller than the tab strip's four tabs and a 140-pixel page is of no
+  // use; no smaller size is taken back from the settings either.
+  setMinimumSize(200, 226);
+  PlaceFormOnScreen(*this, ConfigureLeft, ConfigureTop, ConfigureWidth, ConfigureHeight);
   TabCaptions = {"New Games", "Sound", "Print", "Logic", "Preset Grids", "Grid", "Colors", "Coordinates"};
   ShowTab();
 

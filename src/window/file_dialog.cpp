@@ -28,8 +28,9 @@ namespace quill {
 namespace {
 
 constexpr int kDesignWidthTwips = 7335, kDesignHeightTwips = 3825;
-// Below this inside size the lists and buttons no longer follow the window.
-const QSize kSmallestTwips(PixelsToTwips(291), PixelsToTwips(191));
+// The lists and buttons follow the window down to this inside size, and the
+// window goes no smaller.
+constexpr QSize kSmallest(291, 191);
 constexpr std::int32_t kGrey = 0xC0C0C0;
 constexpr const char* kOkPlace = "Form File Command OK";
 constexpr const char* kDrivePlace = "Form File Drive Change";
@@ -201,6 +202,7 @@ frmFile::frmFile(const QString& task, std::string& game_file_name, QWidget* owne
   filFiles_->installEventFilter(this);
   txtFileName_->installEventFilter(this);
 
+  setMinimumSize(kSmallest);
   resize(TwipsToPixels(kDesignWidthTwips), TwipsToPixels(kDesignHeightTwips));
   Form_Load();
 }
@@ -226,7 +228,7 @@ QString frmFile::DriveOf(const QString& path) const {
 }
 
 void frmFile::Form_Load() {
-  PlaceFormOnScreen(*this, FileDialogLeft, FileDialogTop, FileDialogWidth, FileDialogHeight, kSmallestTwips);
+  PlaceFormOnScreen(*this, FileDialogLeft, FileDialogTop, FileDialogWidth, FileDialogHeight);
   ListDrives();
   // A remembered folder that is gone opens the program folder, else the current one.
   QString folder = WithoutSlash(Q(FileDialogFolder));

@@ -55,8 +55,9 @@ double PrintableHeight = 0;
 namespace {
 
 constexpr int kDesignWidthTwips = 9855, kDesignHeightTwips = 10410;
-// The least inside size that keeps the menus, the toolbar and a board of
-// readable cells; a remembered size below it takes the design size.
+// The least size of the area under the menus that keeps the toolbar and a
+// board of readable cells: the area goes no smaller, so neither does the
+// window, and a remembered window size below it takes the design size.
 constexpr int kSmallestTwips = 3600;
 constexpr const char* kPlace = "Form Main Form_load";
 
@@ -102,6 +103,7 @@ frmMain::frmMain(StartOptions options) : options_(std::move(options)), board_(nu
   monotonic_.start();
   client_ = new ClientArea(*this);
   setCentralWidget(client_);
+  client_->setMinimumSize(TwipsToPixels(kSmallestTwips), TwipsToPixels(kSmallestTwips));
   board_.view().setParent(client_);
   board_.host.searching = &Searching;
 
@@ -184,6 +186,7 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::ShowAtStart() {
+  KeepOnScreen(*this);
   show();
   DoEventsNow();
   if (!options_.show_about_box) return;
@@ -248,7 +251,7 @@ void frmMain::LoadSettings() {
   Action("mnuViewToolTips")->setChecked(ShowToolTips != 0);
   UpdateToolbarTips();
   // The solutions window reopens with the first game's listing.
-  if (ConfigureOpen == -1) mnuConfigure_Click();
+  if (ConfigureOpen != 0) mnuConfigure_Click();
   if (StatisticsOpen != 0) mnuStatistics_Click();
 }
 

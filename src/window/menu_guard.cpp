@@ -32,8 +32,10 @@ bool MenuGuard::eventFilter(QObject* watched, QEvent* event) {
   if (auto* menu = qobject_cast<QMenu*>(watched)) {
     // Open since before the search, or opened by keys typed ahead: it goes.
     menu->hide();
-  } else if (qobject_cast<QMenuBar*>(watched) &&
-             (event->type() == QEvent::Shortcut || event->type() == QEvent::MouseButtonPress)) {
+  } else if (qobject_cast<QMenuBar*>(watched)) {
+    if (event->type() == QEvent::Shortcut || event->type() == QEvent::MouseButtonPress) opening_();
+  } else if (event->type() == QEvent::Shortcut) {
+    // An item's own key (F1, F12) is a key like any other then.
     opening_();
   }
   return true;

@@ -20,8 +20,9 @@ namespace quill {
 namespace {
 
 constexpr int kDesignWidthTwips = 3900, kDesignHeightTwips = 5115;
-// The least inside size that still shows a few lines of the solutions.
-const QSize kSmallestTwips(PixelsToTwips(100), PixelsToTwips(150));
+// The least inside size that still shows a few lines of the solutions; the
+// window goes no smaller.
+constexpr QSize kSmallest(100, 150);
 constexpr std::int32_t kGrey = 0xC0C0C0;
 constexpr const char* kBorderLine = "+-------+-------+-------+\r\n";
 
@@ -82,12 +83,13 @@ frmSolutions::frmSolutions(std::string& game_file_name, QWidget* owner)
   txtSolutions_->setGeometry(TwipsGeometry(240, 1200, 3375, 3615));
   txtSolutions_->installEventFilter(this);
 
+  setMinimumSize(kSmallest);
   resize(TwipsToPixels(kDesignWidthTwips), TwipsToPixels(kDesignHeightTwips));
   Form_Load();
 }
 
 void frmSolutions::Form_Load() {
-  PlaceFormOnScreen(*this, SolutionsLeft, SolutionsTop, SolutionsWidth, SolutionsHeight, kSmallestTwips);
+  PlaceFormOnScreen(*this, SolutionsLeft, SolutionsTop, SolutionsWidth, SolutionsHeight);
   // A damaged settings file may hold another value: the grids are the default.
   optSolutionsFormat_[SolutionsFormat == 0 ? 0 : 1]->setChecked(true);
   SolutionsOpen = -1;

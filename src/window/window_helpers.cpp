@@ -1,9 +1,13 @@
 #include "window/window_helpers.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/units.h"
 
@@ -43,19 +47,101 @@ QSize AvailableTwips(const QWidget* window) {
   return screen ? InTwips(screen->availableGeometry().size()) : QSize(0, 0);
 }
 
+QRect FitInRoom(QRect placed, QMargins frame, QRect room, QSize smallest) {
+  const int frame_width = frame.left() + frame.right(), frame_height = frame.top() + frame.bottom();
+  QSize inside = placed.size();
+  if (inside.width() + frame_width > room.width())
+    inside.setWidth(std::max(room.width() - frame_width, smallest.width()));
+  if (inside.height() + frame_height > room.height())
+    inside.setHeight(std::max(room.height() - frame_height, smallest.height()));
+  // Moved in from the right and bottom first: a window larger than the room
+  // even so keeps its left and top edges on it.
+  const int x = std::max(std::min(placed.x(), room.x() + room.width() - inside.width() - frame_width), room.x());
+  const int y = std::max(std::min(placed.y(), room.y() + room.height() - inside.height() - frame_height), room.y());
+  return {QPoint(x, y), inside};
+}
+
+namespace {
+
+void FitNow(QWidget& window) {
+  const QScreen* screen = ScreenOf(&window);
+  if (!screen || window.isMinimized() || window.isMaximized()) return;
+  const QRect frame = window.frameGeometry(), inside = window.geometry();
+  const QRect placed(frame.topLeft(), inside.size());
+  const QRect fitted =
+      FitInRoom(placed, QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                                 frame.right() - inside.right(), frame.bottom() - inside.bottom()),
+                screen->availableGeometry(), window.minimumSize());
+  if (fitted.size() != placed.size()) window.resize(fitted.size());
+  if (fitted.topLeft() != placed.topLeft()) window.move(fitted.topLeft());
+}
+
+// Fits the window once more as soon as it has a frame, whose size is known
+// only once the window manager has framed the window: at the first move,
+// resize or exposure of the framed window. The window manager may expose it
+// without moving it.
+class FitWhenFramed : public QObject {
+ public:
+  explicit FitWhenFramed(QWidget& window) : QObject(&window), window_(window) {
+    setObjectName(kName);
+    window.installEventFilter(this);
+  }
+  static constexpr const char* kName = "FitWhenFramed";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+        if (watched == &window_ && window_.windowHandle()) window_.windowHandle()->installEventFilter(this);
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Expose:
+        break;
+      default:
+        return false;
+    }
+    if (fitting_ || window_.frameGeometry() == window_.geometry()) return false;
+    fitting_ = true;
+    // Not inside the platform's event: the fit moves and resizes the window.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          FitNow(window_);
+          deleteLater();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool fitting_ = false;
+};
+
+}  // namespace
+
+void KeepOnScreen(QWidget& window) {
+  FitNow(window);
+  if (!window.findChild<QObject*>(FitWhenFramed::kName, Qt::FindDirectChildrenOnly)) new FitWhenFramed(window);
+}
+
 void PlaceFormOnScreen(QWidget& window, std::int32_t& left, std::int32_t& top, std::int32_t& width,
-                       std::int32_t& height, QSize smallest) {
+                       std::int32_t& height) {
   if (window.isMinimized() || window.isMaximized()) return;
   const TwipsRect r = PlaceOnScreen({left, top, width, height}, InTwips(window.size()), ScreenTwips(&window),
-                                    smallest, AvailableTwips(&window));
+                                    InTwips(window.minimumSize()), AvailableTwips(&window));
   // The frame is not known before the window manager has framed the window:
   // the place is its outer corner, the size its inside.
   window.resize(TwipsToPixels(r.width), TwipsToPixels(r.height));
   window.move(TwipsToPixels(r.left), TwipsToPixels(r.top));
-  left = r.left;
-  top = r.top;
-  width = r.width;
-  height = r.height;
+  const QRect placed(window.pos(), window.size());
+  KeepOnScreen(window);
+  // What fits stays as it was remembered, to the twip.
+  left = window.x() == placed.x() ? r.left : PixelsToTwips(window.x());
+  top = window.y() == placed.y() ? r.top : PixelsToTwips(window.y());
+  width = window.width() == placed.width() ? r.width : PixelsToTwips(window.width());
+  height = window.height() == placed.height() ? r.height : PixelsToTwips(window.height());
 }
 
 void StoreFormPlace(const QWidget& window, std::int32_t& left, std::int32_t& top, std::int32_t* width,

@@ -2,6 +2,7 @@
 // escaping "&" in prompts, and filtering keys of numeric text boxes.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QSize>
@@ -29,13 +30,27 @@ struct TwipsRect {
 };
 TwipsRect PlaceOnScreen(TwipsRect stored, QSize current, QSize screen, QSize smallest = {}, QSize largest = {});
 
-// Moves the window to the remembered place (twips, by reference) and writes
-// back what it used; no remembered size is taken that is below `smallest`
-// (twips) or larger than the screen's room for windows. A minimized or
-// maximized window is left alone. Called before the window is first shown,
-// the window manager puts the frame's corner at the place.
+// Moves the window to the remembered place (twips, by reference), keeps it
+// on the screen (KeepOnScreen) and writes back what it used; no remembered
+// size is taken that is below the window's minimum size, which the user
+// cannot go below either, or larger than the screen's room for windows. A
+// minimized or maximized window is left alone. Called before the window is
+// first shown, the window manager puts the frame's corner at the place.
 void PlaceFormOnScreen(QWidget& window, std::int32_t& left, std::int32_t& top, std::int32_t& width,
-                       std::int32_t& height, QSize smallest = {});
+                       std::int32_t& height);
+
+// The frame's corner and the inside size (pixels) of a window placed at
+// `placed` with `frame` around it, so that the frame lies wholly in `room`:
+// too large, the inside shrinks to what the room leaves, though not below
+// `smallest`; then the window moves in as far as it must. A window that
+// fits keeps its place and size.
+QRect FitInRoom(QRect placed, QMargins frame, QRect room, QSize smallest = {});
+
+// Fits the window to its screen's room for windows (without panels), with
+// the frame it has now (none before it is first shown), and once more when
+// the window manager has framed it. Minimized and maximized windows are left
+// alone.
+void KeepOnScreen(QWidget& window);
 
 // The screen's size and its room for windows (without panels), in twips.
 QSize ScreenTwips(const QWidget* window);

@@ -23,10 +23,14 @@ inline std::unique_ptr<frmMain> StartWithConfigure(const TempFolder& folder) {
   return window;
 }
 
-// The open dialog, opened by Game > Configure when it is not open.
+// The open dialog, opened by Game > Configure when it is not open, and
+// shown on the screen, as the user sees it before resizing it.
 inline frmConfigure& OpenConfigure(frmMain& main) {
   if (!main.ConfigureWindow()) main.mnuConfigure_Click();
-  return static_cast<frmConfigure&>(main.ConfigureWindow()->Window());
+  QWidget& dialog = main.ConfigureWindow()->Window();
+  if (!QTest::qWaitForWindowExposed(&dialog)) qWarning("the Configure dialog is not shown");
+  QCoreApplication::processEvents();
+  return static_cast<frmConfigure&>(dialog);
 }
 
 // The dialog with a client area of `width` x `height` pixels.

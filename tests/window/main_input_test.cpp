@@ -14,6 +14,7 @@
 #include "game/game_state.h"
 #include "game/view.h"
 #include "main_window_fixture.h"
+#include "platform/help.h"
 #include "window/dialog_responder.h"
 
 namespace quill {
@@ -248,6 +249,33 @@ class MainInputTest : public QObject {
     QCOMPARE(boxes.Texts(), std::string("Would you like to stop searching?|Would you like to stop searching?"));
     QCOMPARE(Searching, -1);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
+  }
+
+  // F1 and F12 are the window's own shortcuts, not the board's keys: during
+  // a generation they offer to stop it like every other key, and do nothing else.
+  void shortcutKeysDuringAGenerationOfferToStop_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("F1, the help") << int(Qt::Key_F1);
+    QTest::newRow("F12, Pause") << int(Qt::Key_F12);
+  }
+
+  void shortcutKeysDuringAGenerationOfferToStop() {
+    QFETCH(int, key);
+    const QString clock = w_->TimeCaption();
+    {
+      ScriptedBoxes boxes({kIdNo});
+      Searching = -1;
+      SearchKind = 1;
+      QTest::keyClick(Window(), Qt::Key(key));
+      QCOMPARE(boxes.Texts(), std::string("Would you like to stop searching?"));
+      QCOMPARE(Searching, -1);
+      QCOMPARE(w_->TimeCaption(), clock);
+      QCOMPARE(CurrentHelpWindow(), nullptr);
+    }
+    ScriptedBoxes boxes({kIdYes});
+    QTest::keyClick(Window(), Qt::Key(key));
+    QCOMPARE(boxes.asked.size(), std::size_t{1});
+    QCOMPARE(Searching, 0);
   }
 
   void toolbarPressDuringAGenerationDoesNothing() {

@@ -43,6 +43,19 @@ void LoadSolved(bool givens) {
   for (int i = 0; i < 81; ++i) Grid[i % 9 + 1][i / 9 + 1] = (givens ? CellGiven : 0) | Pow2[kSolved[i] - '0'];
 }
 
+// A Configure dialog that only shows, for the tests of when it opens.
+class ConfigureStub : public QWidget, public ConfigureDialog {
+ public:
+  QWidget& Window() override { return *this; }
+  void ShowTab() override {}
+  void CloseForm() override {}
+  bool SetMarginBar(int) override { return false; }
+  bool PrintsCurrentGame() const override { return false; }
+  void picPrintPreview_Paint() override {}
+  bool MaintainsAspect() const override { return false; }
+  void chkAspect_Click() override {}
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -242,6 +255,40 @@ class MainWindowTest : public QObject {
     // What is kept is what the window shows, so the next start is the same.
     QCOMPARE(QList<int>({MainLeft, MainTop, MainWidth, MainHeight}),
              QList<int>({shown.x() * 15, shown.y() * 15, shown.width() * 15, shown.height() * 15}));
+  }
+
+  // The flag is true whenever it is not 0, whatever wrote it.
+  void storedConfigureFlagReopensTheDialog_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("-1") << -1 << true;
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("the lowest") << INT32_MIN << true;
+    QTest::newRow("0") << 0 << false;
+  }
+
+  void storedConfigureFlagReopensTheDialog() {
+    QFETCH(int, stored);
+    QFETCH(bool, opens);
+    Folder folder;
+    SetSettingStartValues(folder.Path());
+    SettingsImage image = CaptureSettings(0);
+    image[5][0] = stored;
+    std::string error;
+    QVERIFY(WriteSettingsFile(folder.Path(), image, error));
+    int made = 0;
+    StartOptions options;
+    options.program_folder = folder.Path();
+    options.show_about_box = false;
+    options.make_configure = [&made](frmMain&) -> ConfigureDialog* {
+      ++made;
+      ConfigureOpen = -1;
+      return new ConfigureStub;
+    };
+    frmMain w(options);
+    w.ShowAtStart();
+    QCOMPARE(made, opens ? 1 : 0);
+    QCOMPARE(w.ConfigureWindow() && w.ConfigureWindow()->Window().isVisible(), opens);
   }
 
   void clockCaptions_data() {

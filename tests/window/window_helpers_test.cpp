@@ -45,6 +45,27 @@ TEST(PlaceOnScreenTest, SizesNoWindowCouldHaveTakeTheDesignSize) {
   }
 }
 
+TEST(FitInRoomTest, KeepsTheFrameInTheRoomChangingNoMoreThanItMust) {
+  // A room below a 30-pixel panel, and a frame of a title bar and thin edges.
+  const QRect room(0, 30, 640, 450);
+  const QMargins frame(1, 20, 1, 5);
+  const QSize smallest(240, 259);
+  struct Case {
+    const char* name;
+    QRect placed, fitted;  // the frame's corner and the inside
+  } cases[] = {
+      {"fits", {30, 60, 400, 300}, {30, 60, 400, 300}},
+      {"fills the room to the pixel", {0, 30, 638, 425}, {0, 30, 638, 425}},
+      {"off the right and the bottom", {500, 400, 400, 300}, {238, 155, 400, 300}},
+      {"off the left and under the panel", {-50, 0, 400, 300}, {0, 30, 400, 300}},
+      {"wider and higher than the room", {-8, 0, 657, 694}, {0, 30, 638, 425}},
+      {"higher only, off the bottom", {100, 200, 400, 440}, {100, 30, 400, 425}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitInRoom(c.placed, frame, room, smallest), c.fitted) << c.name;
+  // A room smaller than the window can be: its least size, at the room's corner.
+  EXPECT_EQ(FitInRoom({50, 50, 300, 300}, frame, QRect(0, 0, 200, 200), smallest), QRect(0, 0, 240, 259));
+}
+
 TEST(EscapeAmpersandsTest, DoublesEveryAmpersand) {
   EXPECT_EQ(EscapeAmpersands("plain"), "plain");
   EXPECT_EQ(EscapeAmpersands("&&"), "&&&&");

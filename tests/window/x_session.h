@@ -1,6 +1,7 @@
 // A private X server with a window manager for the tests that need real
-// window frames: Xvfb on a display number it picks itself, and openbox on it.
-// Both end with the session.
+// window frames: Xvfb on a display number it picks itself, with one screen of
+// the size asked ("1280x1024x24": width, height and depth), and openbox on
+// it. Both end with the session.
 #pragma once
 
 #include <fcntl.h>
@@ -21,7 +22,7 @@ namespace quill::testing {
 
 class XSession {
  public:
-  XSession() { Start(); }
+  explicit XSession(const std::string& screen = "1280x1024x24") { Start(screen); }
   ~XSession() {
     Stop(wm_);
     Stop(server_);
@@ -80,7 +81,7 @@ class XSession {
     pid = 0;
   }
 
-  void Start() {
+  void Start(const std::string& screen) {
     const std::string xvfb = Find("Xvfb"), openbox = Find("openbox");
     if (xvfb.empty() || openbox.empty()) {
       failure_ = "Xvfb or openbox is not installed (scripts/setup.sh installs them)";
@@ -92,7 +93,7 @@ class XSession {
       return;
     }
     // Xvfb writes the display number it took once it accepts clients.
-    server_ = Spawn({xvfb, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+    server_ = Spawn({xvfb, "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten",
                      "tcp", "-noreset"},
                     {}, ready[1]);
     ::close(ready[1]);

@@ -58,9 +58,9 @@ QString Places(const Windows& windows) {
 // Asks the window manager for a size of 1 x 1, as a user dragging an edge
 // as far as it goes: it gives the least size the window accepts. `keep_width`
 // shrinks the height alone.
-bool Shrink(QWidget& window, bool keep_width = false) {
+bool Shrink(QWidget& window) {
   const QSize before = window.size();
-  window.windowHandle()->resize(keep_width ? before.width() : 1, 1);
+  window.windowHandle()->resize(1, 1);
   return QTest::qWaitFor([&] { return window.size() != before; }, 5000) && Settle(window);
 }
 
@@ -151,9 +151,7 @@ class WindowPlacesX11Test : public QObject {
       if (start == 0) {
         QVERIFY(Shrink(*w));
         QVERIFY(Shrink(*w->SolutionsWindow()));
-        // In height only: narrowing the dialog is the tab strip's own test,
-        // at every width down to the least.
-        QVERIFY(Shrink(*Configure(*w), true));
+        QVERIFY(Shrink(*Configure(*w)));
       }
       seen << Places(windows);
       QVERIFY(w->close());

@@ -121,7 +121,7 @@ std::int32_t SolveGridByPasses(int mode) {
   // shows as a cell without candidates and every solution at a pass top.
   // Without them the guesses would fill every cell and never back up until
   // the whole tree was tried. Where the mask or the levels leave them out,
-  // they close the pass.
+  // they run last in each pass.
   if (trial_and_error && std::find(plan, plan + plan_size, kNakedSingles) == plan + plan_size)
     plan[plan_size++] = kNakedSingles;
 

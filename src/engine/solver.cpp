@@ -1,5 +1,6 @@
 #include "engine/solver.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -41,16 +42,21 @@ bool HasEmptyCell() {
   return (empty[0] | empty[1] | empty[2] | empty[3]) || !nine;
 }
 
-// Two cells of one unit holding the same single digit, givens included. The
-// singles empty such a non-given cell at their next run, but never touch a
-// given, so two equal givens would keep a dead board alive for the whole tree.
-bool HasClash() {
+// Two cells of one unit holding the same single digit, givens included, or
+// with `givens_only` two givens. The singles empty such a non-given cell at
+// their next run, but never touch a given, so two equal givens would keep a
+// dead board alive for the whole tree.
+bool HasClash(bool givens_only) {
+  const CellWord counted = givens_only ? CellGiven : 0;
+  const auto singles_of = [counted](Words4 words) {
+    return SingleValues(words) & ((words & counted) == Words4{counted, counted, counted, counted});
+  };
   GridArray singles = {};
   for (int c = 1; c <= 9; ++c) {
-    const Words4 a = SingleValues(LoadWords4(&Grid[c][1])), b = SingleValues(LoadWords4(&Grid[c][5]));
+    const Words4 a = singles_of(LoadWords4(&Grid[c][1])), b = singles_of(LoadWords4(&Grid[c][5]));
     std::memcpy(&singles[c][1], &a, sizeof a);
     std::memcpy(&singles[c][5], &b, sizeof b);
-    singles[c][9] = IsPlaced(Grid[c][9]) ? CandidatesOf(Grid[c][9]) : 0;
+    singles[c][9] = singles_of(Words4{Grid[c][9], 0, 0, 0})[0];
   }
   UnitDigitCounts counts;
   counts.Of(singles);
@@ -103,12 +109,21 @@ std::int32_t SolveGridByPasses(int mode) {
 
   // The technique numbers of one pass, in level order then number order
   // (technique 19 has no routine and never runs).
-  int plan[5 * 18];
+  int plan[5 * 18 + 1];
   int plan_size = 0;
   for (int level = 1; level <= 5; ++level)
     for (int n = 1; n <= 18; ++n)
       if (LevelMask[level] & SolveMask & Pow2[n]) plan[plan_size++] = n;
   const bool trial_and_error = SolveMask & Pow2[kTrialAndError];
+  // Guessing needs the naked singles: they take a guess's digit from its
+  // peers, empty a cell that clashes with it, and narrow the last open cell
+  // to one candidate before a guess could fill it, so that every dead end
+  // shows as a cell without candidates and every solution at a pass top.
+  // Without them the guesses would fill every cell and never back up until
+  // the whole tree was tried. Where the mask or the levels leave them out,
+  // they run last in each pass.
+  if (trial_and_error && std::find(plan, plan + plan_size, kNakedSingles) == plan + plan_size)
+    plan[plan_size++] = kNakedSingles;
 
   const auto finish = [](std::int32_t result) {
     Searching = 0;
@@ -121,7 +136,8 @@ std::int32_t SolveGridByPasses(int mode) {
   enum class Step { kPassTop, kTechniques, kNextDigit, kBacktrack };
   Step step = Step::kPassTop;
   // A clash that arises later involves a cell the singles empty at their
-  // next run, so only the entry board needs the test (modes 1 to 4).
+  // next run, or two givens, which each guess looks for; so only the entry
+  // board needs the full test (modes 1 to 4).
   bool at_entry = mode != kSolveApplyLogic;
   int guesses_to_poll = 1;
   for (;;) {
@@ -130,7 +146,7 @@ std::int32_t SolveGridByPasses(int mode) {
         Ui().DoEvents();
         if (Searching != -1) return -2;
         ClearBitsAllCells(ClearForSolverPass);
-        if ((std::exchange(at_entry, false) && HasClash()) || HasEmptyCell()) {
+        if ((std::exchange(at_entry, false) && HasClash(false)) || HasEmptyCell()) {
           // Without a guess to take back, applying the logic ends here: on a
           // board without solution its techniques could otherwise undo each
           // other's work for ever.
@@ -205,6 +221,11 @@ std::int32_t SolveGridByPasses(int mode) {
         } while (guess.digit[k] < 10 && !(guess.candidates[k] & Pow2[guess.digit[k]]));
         if (guess.digit[k] < 10) {
           guess.Set(k);
+          // Two givens of a unit with one digit are a dead end the singles
+          // never show, as they leave givens alone: mode 0 makes no entry
+          // test, and a given of several candidates can be given the digit
+          // of another.
+          if (HasClash(true)) break;
           // Without a technique that changes the grid no pass top comes; a
           // guess and the pass after it take well under 10 ms.
           if (--guesses_to_poll == 0) {

@@ -33,8 +33,9 @@ std::string SolutionsCountCaption(std::int32_t count);
 std::int32_t SolveGrid(int mode);
 
 // The passes of the techniques of SolveMask and trial and error, for every
-// mode; UsedMask names the techniques they used. SolveGrid runs this but for
-// the counts the exact counter gives.
+// mode; UsedMask names the techniques they used. Trial and error brings the
+// naked singles along where SolveMask or the levels leave them out.
+// SolveGrid runs this but for the counts the exact counter gives.
 std::int32_t SolveGridByPasses(int mode);
 
 }  // namespace quill

@@ -22,6 +22,7 @@ EngineUi& Ui() { return *installed_ui; }
 void InstallEngineUi(EngineUi* ui) { installed_ui = ui ? ui : &silent_ui; }
 
 bool PollSearch() {
+  Ui().SearchPolled();
   const auto now = std::chrono::steady_clock::now();
   if (now - last_events >= kEventGap) {
     last_events = now;

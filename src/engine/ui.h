@@ -15,6 +15,10 @@ class EngineUi {
   // Lets the event loop run once, so the window stays alive during a search.
   virtual void DoEvents() {}
 
+  // Told of every PollSearch, whether or not the event loop runs then: a
+  // test bounds a search by its steps with it.
+  virtual void SearchPolled() {}
+
   // Shows a modal message box; buttons and icon as a style sum
   // (0 OK, 4 Yes/No, 32 question, 64 information). Returns 1 OK, 2 cancel, 6 yes, 7 no.
   virtual int MessageBox(const std::string& text, int style, const std::string& title) {

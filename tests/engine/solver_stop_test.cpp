@@ -18,11 +18,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One solution; singles alone do not finish it.
-constexpr const char* kUnique =
-    ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
 constexpr const char* kEmpty =
     ".................................................................................";
+// No solution: the givens leave a 1 no place in the lower-right box. The
+// singles find that out only once the guessing reaches the last columns, so
+// every search of it runs far longer than a stop takes.
+constexpr const char* kNoPlaceForA1 =
+    "......1...........................1...................1...........1.............2";
 
 // The window's stop prompt, answered Yes the first time the event loop runs
 // once the search has worked for kStopAfter.
@@ -55,8 +57,7 @@ struct StopCase {
 
 class SolverStopCaseTest : public SolverStopTest, public ::testing::WithParamInterface<StopCase> {};
 
-// Searches that never end by themselves (guessing alone never reaches a pass
-// top) must end within 0.1 s of the stop.
+// A long search ends within 0.1 s of the stop.
 TEST_P(SolverStopCaseTest, EndsSoonAfterAStopFromTheEventLoop) {
   const StopCase& p = GetParam();
   testing::LoadGrid(p.puzzle);
@@ -70,12 +71,13 @@ TEST_P(SolverStopCaseTest, EndsSoonAfterAStopFromTheEventLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GuessingAlone, SolverStopCaseTest,
-    ::testing::Values(StopCase{"Apply", kSolveApplyLogic, 0x40000000, kUnique},
-                      StopCase{"Solve", kSolveGame, 0x40000000, kUnique},
-                      StopCase{"Rate", kSolveForRating, 0x40000000, kUnique},
-                      StopCase{"Count", kSolveCount, 0x40000000, kUnique},
-                      StopCase{"ListAnEmptyGrid", kSolveList, 0x40000000, kEmpty}),
+    LongSearches, SolverStopCaseTest,
+    ::testing::Values(StopCase{"Apply", kSolveApplyLogic, -1, kNoPlaceForA1},
+                      StopCase{"Solve", kSolveGame, QuickSolveMask, kNoPlaceForA1},
+                      StopCase{"Rate", kSolveForRating, -1, kNoPlaceForA1},
+                      // Guessing alone, which the exact counter does not serve.
+                      StopCase{"Count", kSolveCount, 0x40000000, kNoPlaceForA1},
+                      StopCase{"List", kSolveList, 0x40000006, kNoPlaceForA1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClashCase {

@@ -208,12 +208,18 @@ TEST_F(SolverTest, ApplyingLogicPushesTheChangedBoard) {
   EXPECT_NE(UsedMask, 0);
 }
 
+int g_steps = 0;
+// Turns a search without end into a failure, not a hang.
+void StopAfterManySteps() {
+  if (++g_steps > 100000) Searching = 0;
+}
+
 TEST_F(SolverTest, ApplyWithGuessingOnABoardWithoutSolutionSaysSo) {
-  // Two open cells of row 1 whose candidates 6 and 7 the row already holds:
-  // every guess fails, and only guessing finds it out.
-  LoadGrid(kSolved);
-  Grid[1][1] = Grid[2][1] = Pow2[6] | Pow2[7];
-  SolveMask = Pow2[kTrialAndError];
+  // Two equal givens in row 1: the singles never touch a given, so only the
+  // guessing finds out, whatever techniques are on.
+  LoadGrid("5......5." + std::string(72, '.'));
+  SolveMask = -1;
+  ui.on_do_events = ui.on_poll = &StopAfterManySteps;
   const auto before = testing::GridSnapshot::Take();
   EXPECT_EQ(SolveGrid(kSolveApplyLogic), 0);
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -221,6 +227,20 @@ TEST_F(SolverTest, ApplyWithGuessingOnABoardWithoutSolutionSaysSo) {
   EXPECT_EQ(ui.messages[0].style, 0);
   EXPECT_TRUE(before.Unchanged());
   EXPECT_EQ(UndoCount, 0);
+}
+
+TEST_F(SolverTest, GuessingTakesTheNakedSinglesAlongWhereNoLevelHoldsThem) {
+  // A damaged settings file: the singles of level 1 lie in no level.
+  LevelMask[1] = 0;
+  ui.on_do_events = ui.on_poll = &StopAfterManySteps;
+  LoadGrid(kUnique);
+  SolveMask = QuickSolveMask;
+  EXPECT_EQ(SolveGrid(kSolveCount), 0);
+  EXPECT_EQ(SolutionCount, 1);
+  SolveMask = -1;
+  EXPECT_EQ(SolveGrid(kSolveForRating), -1);
+  EXPECT_EQ(GridDigits(), kUniqueSolution);
+  EXPECT_TRUE(UsedMask & Pow2[kNakedSingles]);
 }
 
 int g_passes = 0;

@@ -30,6 +30,10 @@ class RecordingUi : public EngineUi {
     ++do_events;
     if (on_do_events) on_do_events();
   }
+  void SearchPolled() override {
+    ++polls;
+    if (on_poll) on_poll();
+  }
   int MessageBox(const std::string& text, int style, const std::string& title) override {
     messages.push_back({text, style, title});
     return answer;
@@ -47,6 +51,8 @@ class RecordingUi : public EngineUi {
 
   int do_events = 0;
   void (*on_do_events)() = nullptr;  // runs inside DoEvents, e.g. to stop a search
+  int polls = 0;
+  void (*on_poll)() = nullptr;  // runs at every PollSearch of a search
   int answer = 1;                    // what MessageBox returns
   std::vector<Message> messages;
   std::vector<bool> busy_calls;

@@ -6,8 +6,13 @@
 #include <QLabel>
 #include <QtTest>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/grid.h"
 #include "engine/history.h"
@@ -45,6 +50,39 @@ void AddKinds() {
 }
 
 bool Mentions(const std::string& text, const char* name) { return text.find(name) != std::string::npos; }
+
+// Ends the test program with a message when what it watches has not ended
+// within `patience`: a start-up that hangs fails at once, not at the test's
+// time limit.
+class HangWatch {
+ public:
+  HangWatch(const char* what, std::chrono::seconds patience)
+      : thread_([this, what, patience] {
+          std::unique_lock lock(mutex_);
+          if (wake_.wait_for(lock, patience, [this] { return stopped_; })) return;
+          std::fprintf(stderr, "FAIL! %s has not ended within %lld s\n", what,
+                       static_cast<long long>(patience.count()));
+          std::_Exit(EXIT_FAILURE);
+        }) {}
+  ~HangWatch() { Stop(); }
+  HangWatch(const HangWatch&) = delete;
+  HangWatch& operator=(const HangWatch&) = delete;
+
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopped_ = false;
+  std::thread thread_;
+};
 
 }  // namespace
 
@@ -87,6 +125,30 @@ class DamagedFilesTest : public QObject {
                                                             : kind == static_cast<int>(Irregular::kPipe)
                                                                 ? std::filesystem::file_type::fifo
                                                                 : std::filesystem::file_type::symlink);
+  }
+
+  // Only a damaged settings file leaves the naked singles in no level; the
+  // start-up's rating of the empty board then guesses with every technique
+  // but them, and must still end.
+  void startUpWithoutSinglesInAnyLevel_data() {
+    QTest::addColumn<int>("emptied");  // LevelMask(1) onwards stored as 0
+    QTest::newRow("level 1") << 1;
+    QTest::newRow("levels 1 to 5") << 5;
+  }
+  void startUpWithoutSinglesInAnyLevel() {
+    QFETCH(int, emptied);
+    Folder folder;
+    SetSettingStartValues(folder.Path());
+    SettingsImage image = CaptureSettings(0);
+    for (int level = 1; level <= emptied; ++level) image[9][level - 1] = 0;
+    std::string error;
+    QVERIFY2(WriteSettingsFile(folder.Path(), image, error), error.c_str());
+    HangWatch watch("the start-up", std::chrono::seconds(20));
+    auto w = testing::Start(folder);
+    watch.Stop();
+    QVERIFY(w->isVisible());
+    QCOMPARE(LevelMask[1], 0);
+    QCOMPARE(Rating, 6);  // the empty board has many solutions
   }
 
   void win_data() { AddKinds(); }

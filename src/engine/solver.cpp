@@ -65,6 +65,19 @@ bool HasClash(bool givens_only) {
   return twice;
 }
 
+// A unit in which some digit is a candidate of no cell: no guess below can
+// fill it. The singles notice only a cell without candidates, which such a
+// unit may never come to show before the guessing has walked the rest of the
+// board.
+bool HasDigitWithoutPlace() {
+  for (const auto& unit : Units.unit) {
+    CellWord digits = 0;
+    for (const CellRef cell : unit) digits |= At(cell);
+    if ((digits & CellCandidates) != CellCandidates) return true;
+  }
+  return false;
+}
+
 void AppendSolution() {
   for (int r = 1; r <= 9; ++r)
     for (int c = 1; c <= 9; ++c) {
@@ -128,6 +141,12 @@ std::int32_t SolveGridByPasses(int mode) {
   const auto finish = [](std::int32_t result) {
     Searching = 0;
     return result;
+  };
+  // Every guess tried, or none can help: mode 0 tells the user so.
+  const auto no_solution = [&] {
+    if (mode == kSolveApplyLogic) Ui().MessageBox("This sudoku has no solution.", 0, "Quillmere");
+    RestoreCells(kSolverBackupSlot);
+    return finish(0);
   };
   const auto store_if_changed = [&] {
     if (any_change && (mode == kSolveApplyLogic || mode == kSolveGame)) PushUndoState();
@@ -201,6 +220,10 @@ std::int32_t SolveGridByPasses(int mode) {
         }
         UsedMask |= Pow2[kTrialAndError];
         step = Step::kBacktrack;
+        if (HasDigitWithoutPlace()) {
+          if (guess.depth == 0) return no_solution();
+          break;
+        }
         for (const CellRef cell : Units.order) {
           if (CandidateCount(At(cell)) >= 2) {
             ++guess.depth;
@@ -240,9 +263,7 @@ std::int32_t SolveGridByPasses(int mode) {
           step = Step::kBacktrack;
           break;
         }
-        if (mode == kSolveApplyLogic) Ui().MessageBox("This sudoku has no solution.", 0, "Quillmere");
-        RestoreCells(kSolverBackupSlot);
-        return finish(0);
+        return no_solution();
       }
 
       case Step::kBacktrack:

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/options.h"
@@ -78,9 +79,10 @@ std::string Describe(const Masks& m) {
 
 // The board a puzzle becomes: as it is, or with a fault that leaves its
 // candidates without solution.
-enum class Fault { kNone, kEqualGivens, kClashingEntry, kCellWithoutCandidates, kOverfullRow };
-constexpr Fault kFaults[] = {Fault::kNone, Fault::kEqualGivens, Fault::kClashingEntry,
-                             Fault::kCellWithoutCandidates, Fault::kOverfullRow};
+enum class Fault { kNone, kEqualGivens, kClashingEntry, kCellWithoutCandidates, kOverfullRow, kNoPlaceInLastBox };
+constexpr Fault kFaults[] = {Fault::kNone,        Fault::kEqualGivens,
+                             Fault::kClashingEntry, Fault::kCellWithoutCandidates,
+                             Fault::kOverfullRow, Fault::kNoPlaceInLastBox};
 const char* FaultName(Fault f) {
   switch (f) {
     case Fault::kNone: return "as it is";
@@ -88,6 +90,7 @@ const char* FaultName(Fault f) {
     case Fault::kClashingEntry: return "an entry repeating a given of its column";
     case Fault::kCellWithoutCandidates: return "a cell without candidates";
     case Fault::kOverfullRow: return "three cells of a row within two digits";
+    case Fault::kNoPlaceInLastBox: return "a digit struck from every open cell of the lower-right box";
   }
   return "";
 }
@@ -96,6 +99,21 @@ const char* FaultName(Fault f) {
 bool LoadBoard(const std::string& puzzle, Fault fault) {
   testing::LoadGrid(puzzle);
   if (fault == Fault::kNone) return true;
+  if (fault == Fault::kNoPlaceInLastBox) {
+    // The box the guessing reaches last, so only a look at the box itself
+    // shows the dead end before the rest of the board has been tried.
+    CellWord given = 0;
+    for (int c = 7; c <= 9; ++c)
+      for (int r = 7; r <= 9; ++r)
+        if (Grid[c][r] & CellGiven) given |= CandidatesOf(Grid[c][r]);
+    const CellWord free = CellCandidates & ~given;
+    const CellWord digit = free & -free;
+    if (!digit) return false;
+    for (int c = 7; c <= 9; ++c)
+      for (int r = 7; r <= 9; ++r)
+        if (!(Grid[c][r] & CellGiven)) Grid[c][r] &= ~digit;
+    return true;
+  }
   for (int r = 1; r <= 9; ++r) {
     int given = 0, open[3] = {}, opens = 0;
     for (int c = 1; c <= 9; ++c) {
@@ -119,7 +137,8 @@ bool LoadBoard(const std::string& puzzle, Fault fault) {
       case Fault::kOverfullRow:
         for (const int c : open) Grid[c][r] = Pow2[1] | Pow2[2];
         break;
-      case Fault::kNone: break;
+      case Fault::kNone:
+      case Fault::kNoPlaceInLastBox: break;
     }
     return true;
   }
@@ -202,9 +221,10 @@ TEST_F(SolverEndsTest, EveryModeAndTheRaterEndWithASoundAnswerWhateverTheMasks) 
       ++boards;
       GridArray entry;
       std::memcpy(entry, Grid, sizeof entry);
-      // The over-full row keeps solutions: the singles place digits from the
-      // placed values alone, whatever the row's candidates say.
-      const bool dead = pc.count == 0 || (fault != Fault::kNone && fault != Fault::kOverfullRow);
+      // The over-full row and the struck digit keep solutions: the singles
+      // place digits from the placed values alone, whatever the candidates say.
+      const bool dead = pc.count == 0 || (fault != Fault::kNone && fault != Fault::kOverfullRow &&
+                                          fault != Fault::kNoPlaceInLastBox);
       const bool complete = fault == Fault::kNone && (masks.solve & Pow2[kTrialAndError]);
       SCOPED_TRACE(pc.puzzle + ", " + FaultName(fault) + ", " + Describe(masks) + ", mode " + std::to_string(mode));
       masks.Apply();
@@ -219,6 +239,34 @@ TEST_F(SolverEndsTest, EveryModeAndTheRaterEndWithASoundAnswerWhateverTheMasks) 
     }
   }
   EXPECT_GT(boards, 20);
+}
+
+// Givens that leave a 1 no place in the lower-right box: the singles would
+// show it only once the guessing had tried every way to fill the rest of the
+// board. With the start values, every mode the program calls and the rater
+// end with no solution.
+TEST_F(SolverEndsTest, GivensThatLeaveADigitNoPlaceInTheBoxGuessedLast) {
+  constexpr const char* kNoPlaceForA1 =
+      "......1...........................1...................1...........1.............2";
+  const std::pair<int, std::int32_t> calls[] = {{kSolveApplyLogic, -1},
+                                                {kSolveGame, QuickSolveMask},
+                                                {kSolveForRating, -1},
+                                                {kSolveCount, QuickSolveMask},
+                                                {kSolveCount, -1},
+                                                {kSolveList, 0x40000006}};
+  for (const auto& [mode, mask] : calls) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    testing::ResetEngineState();
+    testing::LoadGrid(kNoPlaceForA1);
+    GridArray entry;
+    std::memcpy(entry, Grid, sizeof entry);
+    SolveMask = mask;
+    CheckSolve(mode, entry, 0, true, true, "");
+    if (HasFatalFailure()) return;
+  }
+  testing::ResetEngineState();
+  testing::LoadGrid(kNoPlaceForA1);
+  CheckRate(0);
 }
 
 }  // namespace

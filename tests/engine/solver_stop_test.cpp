@@ -2,7 +2,6 @@
 // placed cells clash.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "engine/solver.h"
@@ -16,34 +15,26 @@
 namespace quill {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr const char* kEmpty =
     ".................................................................................";
-// No solution: the givens leave a 1 no place in the lower-right box. The
-// singles find that out only once the guessing reaches the last columns, so
-// every search of it runs far longer than a stop takes.
-constexpr const char* kNoPlaceForA1 =
-    "......1...........................1...................1...........1.............2";
+// A hard puzzle: its search guesses and backs up often.
+constexpr const char* kHard =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
-// The window's stop prompt, answered Yes the first time the event loop runs
-// once the search has worked for kStopAfter.
-constexpr auto kStopAfter = std::chrono::milliseconds(30);
-Clock::time_point started, stop_asked;
-void StopAfterAWhile() {
-  if (stop_asked == Clock::time_point{} && Clock::now() - started >= kStopAfter) {
-    stop_asked = Clock::now();
-    Searching = 0;
-  }
+// The steps of a search: each time it lets the event loop run and each poll
+// between pass tops. The window's stop prompt answers Yes at step stop_at.
+int steps = 0, stop_at = 0, steps_after_stop = 0;
+void Step() {
+  if (stop_at && steps >= stop_at) ++steps_after_stop;
+  if (++steps == stop_at) Searching = 0;
 }
 
 class SolverStopTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::ResetEngineState();
-    ui.on_do_events = &StopAfterAWhile;
-    stop_asked = {};
-    started = Clock::now();
+    ui.on_do_events = ui.on_poll = &Step;
+    steps = stop_at = steps_after_stop = 0;
   }
   testing::RecordingUi ui;
 };
@@ -57,27 +48,33 @@ struct StopCase {
 
 class SolverStopCaseTest : public SolverStopTest, public ::testing::WithParamInterface<StopCase> {};
 
-// A long search ends within 0.1 s of the stop.
-TEST_P(SolverStopCaseTest, EndsSoonAfterAStopFromTheEventLoop) {
+// A stop asked halfway through a search ends it at that step: nothing more
+// is worked out, and the event loop does not run again.
+TEST_P(SolverStopCaseTest, EndsAtTheStepAStopIsAskedAt) {
   const StopCase& p = GetParam();
   testing::LoadGrid(p.puzzle);
   SolveMask = p.mask;
-  started = Clock::now();
+  ASSERT_NE(SolveGrid(p.mode), -2);
+  const int whole = steps;
+  ASSERT_GE(whole, 4) << "too short a search to stop halfway";
+
+  testing::LoadGrid(p.puzzle);
+  steps = steps_after_stop = 0;
+  stop_at = whole / 2;
   EXPECT_EQ(SolveGrid(p.mode), -2);
-  const auto returned = Clock::now();
-  ASSERT_NE(stop_asked, Clock::time_point{}) << "the event loop never ran after the first pass";
-  EXPECT_LT(returned - stop_asked, std::chrono::milliseconds(100));
+  EXPECT_EQ(steps, stop_at);
+  EXPECT_EQ(steps_after_stop, 0);
   EXPECT_EQ(Searching, 0) << "as the window left it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LongSearches, SolverStopCaseTest,
-    ::testing::Values(StopCase{"Apply", kSolveApplyLogic, -1, kNoPlaceForA1},
-                      StopCase{"Solve", kSolveGame, QuickSolveMask, kNoPlaceForA1},
-                      StopCase{"Rate", kSolveForRating, -1, kNoPlaceForA1},
+    Searches, SolverStopCaseTest,
+    ::testing::Values(StopCase{"Apply", kSolveApplyLogic, -1, kHard},
+                      StopCase{"Solve", kSolveGame, QuickSolveMask, kHard},
+                      StopCase{"Rate", kSolveForRating, -1, kHard},
                       // Guessing alone, which the exact counter does not serve.
-                      StopCase{"Count", kSolveCount, 0x40000000, kNoPlaceForA1},
-                      StopCase{"List", kSolveList, 0x40000006, kNoPlaceForA1}),
+                      StopCase{"Count", kSolveCount, 0x40000000, kHard},
+                      StopCase{"List", kSolveList, 0x40000006, kEmpty}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ClashCase {
@@ -93,7 +90,7 @@ class SolverClashTest : public SolverStopTest, public ::testing::WithParamInterf
 TEST_P(SolverClashTest, EndsAtOnceWithNoSolution) {
   const std::pair<int, std::int32_t> modes[] = {
       {kSolveGame, QuickSolveMask}, {kSolveForRating, -1}, {kSolveCount, QuickSolveMask}, {kSolveList, 0x40000006}};
-  ui.on_do_events = nullptr;
+  ui.on_do_events = ui.on_poll = nullptr;
   for (const auto& [mode, mask] : modes) {
     testing::LoadGrid(kEmpty);
     testing::ApplyMark(GetParam().first);

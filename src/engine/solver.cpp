@@ -220,6 +220,10 @@ std::int32_t SolveGridByPasses(int mode) {
         }
         UsedMask |= Pow2[kTrialAndError];
         step = Step::kBacktrack;
+        // A dead end is taken back before guessing below it: the walk under it
+        // could find nothing, and without this it may have to try every way
+        // to fill the rest of the board first (UsedMask then lacks what that
+        // walk would have used).
         if (HasDigitWithoutPlace()) {
           if (guess.depth == 0) return no_solution();
           break;

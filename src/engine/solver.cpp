@@ -158,6 +158,12 @@ std::int32_t SolveGridByPasses(int mode) {
   // next run, or two givens, which each guess looks for; so only the entry
   // board needs the full test (modes 1 to 4).
   bool at_entry = mode != kSolveApplyLogic;
+  // Givens that each hold one digit and do not clash keep that digit for the
+  // whole search (none is guessed, the techniques leave it), so only a board
+  // with a clash or a given of several candidates needs the test at each guess.
+  bool givens_may_clash = HasClash(true);
+  for (const CellRef cell : Units.order)
+    givens_may_clash |= (At(cell) & CellGiven) && CandidateCount(At(cell)) != 1;
   int guesses_to_poll = 1;
   for (;;) {
     switch (step) {
@@ -252,7 +258,7 @@ std::int32_t SolveGridByPasses(int mode) {
           // never show, as they leave givens alone: mode 0 makes no entry
           // test, and a given of several candidates can be given the digit
           // of another.
-          if (HasClash(true)) break;
+          if (givens_may_clash && HasClash(true)) break;
           // Without a technique that changes the grid no pass top comes; a
           // guess and the pass after it take well under 10 ms.
           if (--guesses_to_poll == 0) {

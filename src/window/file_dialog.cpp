@@ -38,7 +38,6 @@ constexpr const char* kDrivePlace = "Form File Drive Change";
 // The error numbers and texts the error trap records.
 constexpr int kFileNotFound = 53, kDeviceUnavailable = 68, kPathFileAccess = 75, kPathNotFound = 76;
 
-
 QString WithSlash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
 
 QString WithoutSlash(QString folder) {

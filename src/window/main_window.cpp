@@ -72,7 +72,6 @@ void Trapped(Step&& step) {
   }
 }
 
-
 // The primary screen's size in pixels; a usual size when the platform reports none.
 QSize ScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -4,19 +4,18 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/watch.h"
 
 namespace quill::testing {
 
@@ -58,44 +57,26 @@ inline void MakeSparseFile(const std::string& path, std::uintmax_t size, const s
 class PipeWatch {
  public:
   explicit PipeWatch(std::string path, std::chrono::milliseconds patience = std::chrono::seconds(5))
-      : path_(std::move(path)), thread_([this, patience] { Run(patience); }) {}
-  ~PipeWatch() { Stop(); }
-  PipeWatch(const PipeWatch&) = delete;
-  PipeWatch& operator=(const PipeWatch&) = delete;
+      : path_(std::move(path)), watch_(patience, [this] {
+          // Without O_NONBLOCK a writer would wait too; this open succeeds
+          // only while a reader has the pipe open.
+          const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd >= 0) {
+            fired_ = true;
+            ::close(fd);
+          }
+        }) {}
 
   // Ends the watch; true when someone had to be let go.
   bool Stop() {
-    {
-      std::lock_guard lock(mutex_);
-      stopped_ = true;
-    }
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    watch_.Stop();
     return fired_;
   }
 
  private:
-  void Run(std::chrono::milliseconds patience) {
-    std::unique_lock lock(mutex_);
-    if (wake_.wait_for(lock, patience, [this] { return stopped_; })) return;
-    while (!stopped_) {
-      // Without O_NONBLOCK a writer would wait too; this open succeeds only
-      // while a reader has the pipe open.
-      const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-      if (fd >= 0) {
-        fired_ = true;
-        ::close(fd);
-      }
-      wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopped_; });
-    }
-  }
-
   std::string path_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stopped_ = false;
   std::atomic<bool> fired_ = false;
-  std::thread thread_;
+  Watch watch_;
 };
 
 // While it lives, no file of this process may grow beyond `bytes`: a write

@@ -6,13 +6,10 @@
 #include <QLabel>
 #include <QtTest>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "engine/grid.h"
 #include "engine/history.h"
@@ -54,35 +51,12 @@ bool Mentions(const std::string& text, const char* name) { return text.find(name
 // Ends the test program with a message when what it watches has not ended
 // within `patience`: a start-up that hangs fails at once, not at the test's
 // time limit.
-class HangWatch {
- public:
-  HangWatch(const char* what, std::chrono::seconds patience)
-      : thread_([this, what, patience] {
-          std::unique_lock lock(mutex_);
-          if (wake_.wait_for(lock, patience, [this] { return stopped_; })) return;
-          std::fprintf(stderr, "FAIL! %s has not ended within %lld s\n", what,
-                       static_cast<long long>(patience.count()));
-          std::_Exit(EXIT_FAILURE);
-        }) {}
-  ~HangWatch() { Stop(); }
-  HangWatch(const HangWatch&) = delete;
-  HangWatch& operator=(const HangWatch&) = delete;
-
-  void Stop() {
-    {
-      std::lock_guard lock(mutex_);
-      stopped_ = true;
-    }
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stopped_ = false;
-  std::thread thread_;
-};
+testing::Watch HangWatch(const char* what, std::chrono::seconds patience) {
+  return testing::Watch(patience, [what, patience] {
+    std::fprintf(stderr, "FAIL! %s has not ended within %lld s\n", what, static_cast<long long>(patience.count()));
+    std::_Exit(EXIT_FAILURE);
+  });
+}
 
 }  // namespace
 
@@ -143,7 +117,7 @@ class DamagedFilesTest : public QObject {
     for (int level = 1; level <= emptied; ++level) image[9][level - 1] = 0;
     std::string error;
     QVERIFY2(WriteSettingsFile(folder.Path(), image, error), error.c_str());
-    HangWatch watch("the start-up", std::chrono::seconds(20));
+    testing::Watch watch = HangWatch("the start-up", std::chrono::seconds(20));
     auto w = testing::Start(folder);
     watch.Stop();
     QVERIFY(w->isVisible());

@@ -32,10 +32,10 @@ bool MenuGuard::eventFilter(QObject* watched, QEvent* event) {
   if (auto* menu = qobject_cast<QMenu*>(watched)) {
     // Open since before the search, or opened by keys typed ahead: it goes.
     menu->hide();
-  } else if (qobject_cast<QMenuBar*>(watched)) {
-    if (event->type() == QEvent::Shortcut || event->type() == QEvent::MouseButtonPress) opening_();
-  } else if (event->type() == QEvent::Shortcut) {
-    // An item's own key (F1, F12) is a key like any other then.
+  } else if (event->type() == QEvent::Shortcut ||
+             (event->type() == QEvent::MouseButtonPress && qobject_cast<QMenuBar*>(watched))) {
+    // A press or a menu key on a menu bar, or an item's own key (F1, F12),
+    // which is a key like any other then.
     opening_();
   }
   return true;
